@@ -33,7 +33,9 @@ void write_if_changed(const std::filesystem::path& path, const std::string& byte
 }
 }  // namespace
 
-registration::registration(const char* module, module_drawing draw) { modules()[module] = draw; }
+registration::registration(const char* module, module_drawing draw) {
+    modules()[module] = draw;
+}
 
 }  // namespace art
 

@@ -26,4 +26,5 @@ struct registration {
 #define ART_MODULE_CONCAT2(a, b) a##b
 #define ART_MODULE_CONCAT(a, b) ART_MODULE_CONCAT2(a, b)
 // Registers the drawing of a module's pictures: ART_MODULE("fan_speed_a", draw_spool_n1);
-#define ART_MODULE(module, draw) static const art::registration ART_MODULE_CONCAT(art_registration_, __LINE__)(module, draw)
+#define ART_MODULE(module, draw) \
+    static const art::registration ART_MODULE_CONCAT(art_registration_, __LINE__)(module, draw)

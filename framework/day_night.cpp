@@ -10,7 +10,9 @@ int32_t gauge_night = 0;
 
 namespace {
 
-int32_t block_word(uint32_t offset) { return reinterpret_cast<const int32_t*>(master_view)[offset / 4]; }
+int32_t block_word(uint32_t offset) {
+    return reinterpret_cast<const int32_t*>(master_view)[offset / 4];
+}
 
 }  // namespace
 

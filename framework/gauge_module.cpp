@@ -2,20 +2,25 @@
 
 #include "platform/win32.h"
 
-linkage_record Linkage = {
-    0x13, module_init_deinit, module_init_deinit, {0, 0, 0}, {&module_gauge_header, nullptr}};
+linkage_record Linkage = {0x13, module_init_deinit, module_init_deinit, {0, 0, 0}, {&module_gauge_header, nullptr}};
 
 import_table_record ImportTable = {0x0F, nullptr, {0, 0}};
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
+    return TRUE;
+}
 
 extern "C" void GAUGE_CALL module_init_deinit() {}
 
 namespace {
 
-element_header* root(int index) { return module_gauge_header.element_list[index]; }
+element_header* root(int index) {
+    return module_gauge_header.element_list[index];
+}
 
-void list_initialize() { panels()->element_list_initialize(root(0)); }
+void list_initialize() {
+    panels()->element_list_initialize(root(0));
+}
 
 void both_lists_initialize() {
     panels()->element_list_initialize(root(0));
@@ -30,11 +35,15 @@ void run(gauge_step step) {
 
 }  // namespace
 
-element_header* active_root() { return gauge_night != 0 ? root(1) : root(0); }
+element_header* active_root() {
+    return gauge_night != 0 ? root(1) : root(0);
+}
 
 extern "C" {
 
-int32_t GAUGE_CALL gauge_query() { return panels()->element_list_query(root(0)); }
+int32_t GAUGE_CALL gauge_query() {
+    return panels()->element_list_query(root(0));
+}
 
 void GAUGE_CALL gauge_install(int32_t argument) {
     for (element_header** r = module_gauge_header.element_list; *r != nullptr; ++r) {
@@ -58,7 +67,9 @@ void GAUGE_CALL gauge_initialize_step_first() {
     list_initialize();
 }
 
-void GAUGE_CALL gauge_initialize_list_only() { list_initialize(); }
+void GAUGE_CALL gauge_initialize_list_only() {
+    list_initialize();
+}
 
 void GAUGE_CALL gauge_initialize_both_lists_step_first() {
     run(module_gauge.initialize_step);
@@ -80,7 +91,9 @@ void GAUGE_CALL gauge_update_step_first() {
     panels()->element_list_update(root(0));
 }
 
-void GAUGE_CALL gauge_update_list_only() { panels()->element_list_update(root(0)); }
+void GAUGE_CALL gauge_update_list_only() {
+    panels()->element_list_update(root(0));
+}
 
 void GAUGE_CALL gauge_update_active_list_step_first() {
     run(module_gauge.update_step);
@@ -92,15 +105,21 @@ void GAUGE_CALL gauge_update_active_list() {
     run(module_gauge.update_step);
 }
 
-int32_t GAUGE_CALL gauge_generate(int32_t phase) { return panels()->element_list_generate(root(0), phase); }
+int32_t GAUGE_CALL gauge_generate(int32_t phase) {
+    return panels()->element_list_generate(root(0), phase);
+}
 
 int32_t GAUGE_CALL gauge_generate_active_list(int32_t phase) {
     return panels()->element_list_generate(active_root(), phase);
 }
 
-int32_t GAUGE_CALL gauge_draw() { return panels()->element_list_plot(root(0)); }
+int32_t GAUGE_CALL gauge_draw() {
+    return panels()->element_list_plot(root(0));
+}
 
-int32_t GAUGE_CALL gauge_draw_active_list() { return panels()->element_list_plot(active_root()); }
+int32_t GAUGE_CALL gauge_draw_active_list() {
+    return panels()->element_list_plot(active_root());
+}
 
 void GAUGE_CALL gauge_kill() {
     run(module_gauge.kill_extras);

@@ -15,7 +15,7 @@ struct gauge_definition {
     int32_t variable_count;
     gauge_step initialize_step;  // 0 where the form has none
     gauge_step update_step;
-    gauge_step kill_extras;  // runs first in kill, before the mouse list is unregistered
+    gauge_step kill_extras;                 // runs first in kill, before the mouse list is unregistered
     const day_night_pair* day_night_pairs;  // the three pairs of day_night_update_step, or 0
 };
 

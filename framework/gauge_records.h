@@ -1,6 +1,8 @@
 // The host's record formats: element records, variable records, failure lists, needle tables,
-// mouse lists, the gauge header and the module's exported records. Packed to 4 bytes so that the
-// i686 build has exactly the host's offsets; the Linux build differs only in pointer width.
+// mouse lists, the gauge header and the module's exported records. Packed to 4 bytes in the i686
+// build, which has exactly the host's offsets. The Linux build keeps natural alignment (pointers
+// and doubles on 8 bytes), so the sanitizers can check every access; code never hard-codes an
+// offset.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +10,9 @@
 
 #include "gauge_abi.h"
 
+#if GAUGE_HOST_LAYOUT
 #pragma pack(push, 4)
+#endif
 
 struct gauge_header;
 struct element_header;
@@ -261,7 +265,9 @@ struct import_table_record {
     uint32_t end[2];
 };
 
+#if GAUGE_HOST_LAYOUT
 #pragma pack(pop)
+#endif
 
 // Record layouts as the host reads them.
 #if GAUGE_HOST_LAYOUT

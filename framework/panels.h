@@ -8,28 +8,26 @@
 
 using panels_unused_slot = void(GAUGE_CALL*)();
 
-#pragma pack(push, 4)
 struct PANELS {
     panels_unused_slot unused_0_23[24];
-    int32_t(GAUGE_CALL* element_list_query)(element_header* root);                        // 24
-    int32_t(GAUGE_CALL* element_list_install)(element_header* root, int32_t argument);    // 25
-    int32_t(GAUGE_CALL* element_list_initialize)(element_header* root);                   // 26
-    int32_t(GAUGE_CALL* element_list_update)(element_header* root);                       // 27
-    int32_t(GAUGE_CALL* element_list_generate)(element_header* root, int32_t phase);      // 28
-    int32_t(GAUGE_CALL* element_list_plot)(element_header* root);                         // 29
-    panels_unused_slot unused_30;                                                          // 30
-    int32_t(GAUGE_CALL* element_list_kill)(element_header* root);                         // 31
+    int32_t(GAUGE_CALL* element_list_query)(element_header* root);                                // 24
+    int32_t(GAUGE_CALL* element_list_install)(element_header* root, int32_t argument);            // 25
+    int32_t(GAUGE_CALL* element_list_initialize)(element_header* root);                           // 26
+    int32_t(GAUGE_CALL* element_list_update)(element_header* root);                               // 27
+    int32_t(GAUGE_CALL* element_list_generate)(element_header* root, int32_t phase);              // 28
+    int32_t(GAUGE_CALL* element_list_plot)(element_header* root);                                 // 29
+    panels_unused_slot unused_30;                                                                 // 30
+    int32_t(GAUGE_CALL* element_list_kill)(element_header* root);                                 // 31
     int32_t(GAUGE_CALL* mouse_list_install)(mouse_rect* list, gauge_header* gauge, point* size);  // 32
-    int32_t(GAUGE_CALL* mouse_list_register)(mouse_rect* list, gauge_header* gauge);      // 33
-    int32_t(GAUGE_CALL* mouse_list_unregister)(mouse_rect* list, gauge_header* gauge);    // 34
-    panels_unused_slot unused_35;                                                          // 35
-    int32_t(GAUGE_CALL* trigger_key_event)(uint32_t event_id, int32_t value);             // 36
-    panels_unused_slot unused_37;                                                          // 37
-    int32_t(GAUGE_CALL* initialize_var)(module_var* var);                                 // 38
-    panels_unused_slot unused_39;                                                          // 39
-    int32_t(GAUGE_CALL* lookup_var)(module_var* var);                                     // 40
+    int32_t(GAUGE_CALL* mouse_list_register)(mouse_rect* list, gauge_header* gauge);              // 33
+    int32_t(GAUGE_CALL* mouse_list_unregister)(mouse_rect* list, gauge_header* gauge);            // 34
+    panels_unused_slot unused_35;                                                                 // 35
+    int32_t(GAUGE_CALL* trigger_key_event)(uint32_t event_id, int32_t value);                     // 36
+    panels_unused_slot unused_37;                                                                 // 37
+    int32_t(GAUGE_CALL* initialize_var)(module_var* var);                                         // 38
+    panels_unused_slot unused_39;                                                                 // 39
+    int32_t(GAUGE_CALL* lookup_var)(module_var* var);                                             // 40
 };
-#pragma pack(pop)
 
 constexpr int panels_slot_count = 41;
 
@@ -46,4 +44,6 @@ GAUGE_EXPORT linkage_record Linkage;
 GAUGE_EXPORT import_table_record ImportTable;
 
 // The service table the host has bound, read at the time of each call.
-inline PANELS* panels() { return ImportTable.panels; }
+inline PANELS* panels() {
+    return ImportTable.panels;
+}

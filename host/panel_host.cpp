@@ -40,17 +40,27 @@ panel_host& reach() {
     return *the_host;
 }
 
-int32_t GAUGE_CALL query_service(element_header* root) { return reach().service_query(root); }
+int32_t GAUGE_CALL query_service(element_header* root) {
+    return reach().service_query(root);
+}
 int32_t GAUGE_CALL install_service(element_header* root, int32_t argument) {
     return reach().service_install(root, argument);
 }
-int32_t GAUGE_CALL initialize_service(element_header* root) { return reach().service_initialize(root); }
-int32_t GAUGE_CALL update_service(element_header* root) { return reach().service_update(root); }
+int32_t GAUGE_CALL initialize_service(element_header* root) {
+    return reach().service_initialize(root);
+}
+int32_t GAUGE_CALL update_service(element_header* root) {
+    return reach().service_update(root);
+}
 int32_t GAUGE_CALL generate_service(element_header* root, int32_t phase) {
     return reach().service_generate(root, phase);
 }
-int32_t GAUGE_CALL plot_service(element_header* root) { return reach().service_plot(root); }
-int32_t GAUGE_CALL kill_service(element_header* root) { return reach().service_kill(root); }
+int32_t GAUGE_CALL plot_service(element_header* root) {
+    return reach().service_plot(root);
+}
+int32_t GAUGE_CALL kill_service(element_header* root) {
+    return reach().service_kill(root);
+}
 int32_t GAUGE_CALL mouse_install_service(mouse_rect* list, gauge_header* gauge, point* size) {
     return reach().service_mouse_install(list, gauge, size);
 }
@@ -63,8 +73,12 @@ int32_t GAUGE_CALL mouse_unregister_service(mouse_rect* list, gauge_header* gaug
 int32_t GAUGE_CALL trigger_key_event_service(uint32_t id, int32_t value) {
     return reach().service_trigger_key_event(id, value);
 }
-int32_t GAUGE_CALL initialize_var_service(module_var* var) { return reach().service_initialize_var(var); }
-int32_t GAUGE_CALL lookup_var_service(module_var* var) { return reach().service_lookup_var(var); }
+int32_t GAUGE_CALL initialize_var_service(module_var* var) {
+    return reach().service_initialize_var(var);
+}
+int32_t GAUGE_CALL lookup_var_service(module_var* var) {
+    return reach().service_lookup_var(var);
+}
 
 template <int slot>
 void GAUGE_CALL unused_slot() {
@@ -111,7 +125,9 @@ bool inside(int32_t px, int32_t py, int32_t x, int32_t y, int32_t w, int32_t h) 
 
 }  // namespace
 
-panel_host* current_host() { return the_host; }
+panel_host* current_host() {
+    return the_host;
+}
 
 std::string panel_host::default_module_dir() {
     if (const char* dir = std::getenv("PANEL_MODULE_DIR")) {
@@ -235,8 +251,12 @@ void panel_host::unload(loaded_module* module) {
     std::erase_if(modules_, [module](const auto& m) { return m.get() == module; });
 }
 
-const gauge_header* panel_host::header(const loaded_module* module) const { return module->linkage->gauges[0]; }
-const linkage_record* panel_host::linkage(const loaded_module* module) const { return module->linkage; }
+const gauge_header* panel_host::header(const loaded_module* module) const {
+    return module->linkage->gauges[0];
+}
+const linkage_record* panel_host::linkage(const loaded_module* module) const {
+    return module->linkage;
+}
 const import_table_record* panel_host::import_table(const loaded_module* module) const {
     return module->import_table;
 }
@@ -263,7 +283,9 @@ placed_gauge* panel_host::place(loaded_module* module, int32_t install_argument)
     return g;
 }
 
-int32_t panel_host::query(placed_gauge* gauge) { return gauge->header->query(); }
+int32_t panel_host::query(placed_gauge* gauge) {
+    return gauge->header->query();
+}
 
 void panel_host::install(placed_gauge* gauge, int32_t argument) {
     gauge->live = true;
@@ -272,10 +294,18 @@ void panel_host::install(placed_gauge* gauge, int32_t argument) {
     installing_ = nullptr;
 }
 
-void panel_host::initialize(placed_gauge* gauge) { gauge->header->initialize(); }
-void panel_host::update(placed_gauge* gauge) { gauge->header->update(); }
-int32_t panel_host::generate(placed_gauge* gauge, int32_t phase) { return gauge->header->generate(phase); }
-int32_t panel_host::draw(placed_gauge* gauge) { return gauge->header->draw(); }
+void panel_host::initialize(placed_gauge* gauge) {
+    gauge->header->initialize();
+}
+void panel_host::update(placed_gauge* gauge) {
+    gauge->header->update();
+}
+int32_t panel_host::generate(placed_gauge* gauge, int32_t phase) {
+    return gauge->header->generate(phase);
+}
+int32_t panel_host::draw(placed_gauge* gauge) {
+    return gauge->header->draw();
+}
 
 void panel_host::kill(placed_gauge* gauge) {
     gauge->header->kill();
@@ -384,8 +414,8 @@ point panel_host::picture_size(const loaded_module* module, int32_t resource_id)
 
 // ---- services ----
 
-void panel_host::record(const char* service, const void* target, int32_t argument) {
-    calls_.push_back(service_call{service, target, argument});
+void panel_host::record(const char* service, const void* target, int32_t argument, const void* extra) {
+    calls_.push_back(service_call{service, target, argument, extra});
 }
 
 int32_t panel_host::service_query(element_header* root) {
@@ -470,7 +500,7 @@ int32_t panel_host::service_kill(element_header* root) {
 }
 
 int32_t panel_host::service_mouse_install(mouse_rect* list, gauge_header* gauge, point* size) {
-    record("mouse_list_install", list);
+    record("mouse_list_install", list, 0, size);
     (void)gauge;
     if (list != nullptr && list->kind == mouse_region && size != nullptr && list->width == 0 && list->height == 0) {
         list->width = size->x;
@@ -529,9 +559,13 @@ bool panel_host::click(placed_gauge* gauge, int32_t x, int32_t y) {
     return mouse_event(gauge, x, y, mouse_click);
 }
 
-bool panel_host::repeat(placed_gauge* gauge, int32_t x, int32_t y) { return mouse_event(gauge, x, y, mouse_repeat); }
+bool panel_host::repeat(placed_gauge* gauge, int32_t x, int32_t y) {
+    return mouse_event(gauge, x, y, mouse_repeat);
+}
 
-bool panel_host::drag(placed_gauge* gauge, int32_t x, int32_t y) { return mouse_event(gauge, x, y, mouse_drag); }
+bool panel_host::drag(placed_gauge* gauge, int32_t x, int32_t y) {
+    return mouse_event(gauge, x, y, mouse_drag);
+}
 
 void panel_host::release() {
     drag_gauge_ = nullptr;
@@ -601,8 +635,8 @@ bool panel_host::master_create() {
     if (master_ != nullptr) {
         return true;
     }
-    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, master_block_size,
-                                        master_block_name);
+    HANDLE mapping =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, master_block_size, master_block_name);
     if (mapping == nullptr) {
         return false;
     }

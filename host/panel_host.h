@@ -43,6 +43,7 @@ struct service_call {
     std::string service;
     const void* target;
     int32_t argument;
+    const void* extra = nullptr;  // mouse_list_install: the size pointer it was given
 };
 
 struct loaded_module;
@@ -56,7 +57,7 @@ struct element_values {
 };
 
 class panel_host {
-   public:
+ public:
     // module_dir holds the built modules; art_dir the generated pictures (Linux).
     explicit panel_host(std::string module_dir = default_module_dir(), std::string art_dir = default_art_dir());
     ~panel_host();
@@ -147,10 +148,10 @@ class panel_host {
     // Picture sizes of a module's bitmaps by resource id ({0, 0} when missing).
     point picture_size(const loaded_module* module, int32_t resource_id) const;
 
-   private:
+ private:
     bool mouse_event(placed_gauge* gauge, int32_t x, int32_t y, uint32_t event);
     loaded_module* module_of(const gauge_header* gauge) const;
-    void record(const char* service, const void* target, int32_t argument = 0);
+    void record(const char* service, const void* target, int32_t argument = 0, const void* extra = nullptr);
 
     std::string module_dir_;
     std::string art_dir_;

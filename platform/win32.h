@@ -13,7 +13,9 @@
 #include <cstdio>
 
 // Paths in the modules are written with backslashes, as Windows takes them.
-inline FILE* win32_fopen(const char* path, const char* mode) { return std::fopen(path, mode); }
+inline FILE* win32_fopen(const char* path, const char* mode) {
+    return std::fopen(path, mode);
+}
 
 #else
 
@@ -75,8 +77,7 @@ extern "C" {
 HANDLE WINAPI OpenFileMappingA(DWORD desired_access, BOOL inherit, LPCSTR name);
 HANDLE WINAPI CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect, DWORD size_high,
                                  DWORD size_low, LPCSTR name);
-LPVOID WINAPI MapViewOfFile(HANDLE mapping, DWORD desired_access, DWORD offset_high, DWORD offset_low,
-                            SIZE_T bytes);
+LPVOID WINAPI MapViewOfFile(HANDLE mapping, DWORD desired_access, DWORD offset_high, DWORD offset_low, SIZE_T bytes);
 BOOL WINAPI UnmapViewOfFile(LPCVOID view);
 BOOL WINAPI CloseHandle(HANDLE handle);
 DWORD WINAPI GetLastError();

@@ -51,7 +51,9 @@ HANDLE new_handle(memory_object* object) {
     return raw;
 }
 
-std::string text(const char* s) { return s != nullptr ? s : "(null)"; }
+std::string text(const char* s) {
+    return s != nullptr ? s : "(null)";
+}
 
 }  // namespace
 
@@ -92,7 +94,7 @@ extern "C" HANDLE WINAPI OpenFileMappingA(DWORD desired_access, BOOL inherit, LP
 }
 
 extern "C" HANDLE WINAPI CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWORD size_high,
-                                           DWORD size_low, LPCSTR name) {
+                                            DWORD size_low, LPCSTR name) {
     stand_in::log_call("CreateFileMappingA(" + std::to_string(protect) + "," + std::to_string(size_high) + "," +
                        std::to_string(size_low) + "," + text(name) + ")");
     intptr_t result = 0;

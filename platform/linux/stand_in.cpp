@@ -34,7 +34,9 @@ void fail_call(const std::string& function, int nth, intptr_t result) {
     failures().emplace(function, pending_failure{nth - 1, result});
 }
 
-void clear_failures() { failures().clear(); }
+void clear_failures() {
+    failures().clear();
+}
 
 bool should_fail(const char* function, intptr_t* result) {
     auto range = failures().equal_range(function);
@@ -54,20 +56,32 @@ bool should_fail(const char* function, intptr_t* result) {
     return fail;
 }
 
-const std::vector<std::string>& call_log() { return log(); }
-void clear_call_log() { log().clear(); }
-void log_call(const std::string& entry) { log().push_back(entry); }
+const std::vector<std::string>& call_log() {
+    return log();
+}
+void clear_call_log() {
+    log().clear();
+}
+void log_call(const std::string& entry) {
+    log().push_back(entry);
+}
 
-int live_count(const std::string& kind) { return registry_live_count(kind); }
+int live_count(const std::string& kind) {
+    return registry_live_count(kind);
+}
 
-int64_t wall_clock() { return clock_set ? clock_seconds : static_cast<int64_t>(std::time(nullptr)); }
+int64_t wall_clock() {
+    return clock_set ? clock_seconds : static_cast<int64_t>(std::time(nullptr));
+}
 
 void set_wall_clock(int64_t seconds) {
     clock_set = true;
     clock_seconds = seconds;
 }
 
-void use_real_clock() { clock_set = false; }
+void use_real_clock() {
+    clock_set = false;
+}
 
 std::string native_path(const char* windows_path) {
     std::string path = windows_path != nullptr ? windows_path : "";
@@ -81,8 +95,12 @@ std::string native_path(const char* windows_path) {
 
 }  // namespace stand_in
 
-extern "C" DWORD WINAPI GetLastError() { return stand_in::last_error; }
-extern "C" void WINAPI SetLastError(DWORD error) { stand_in::last_error = error; }
+extern "C" DWORD WINAPI GetLastError() {
+    return stand_in::last_error;
+}
+extern "C" void WINAPI SetLastError(DWORD error) {
+    stand_in::last_error = error;
+}
 
 FILE* win32_fopen(const char* path, const char* mode) {
     stand_in::log_call(std::string("fopen(") + (path ? path : "") + "," + (mode ? mode : "") + ")");

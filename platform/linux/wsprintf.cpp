@@ -11,8 +11,8 @@ namespace {
 
 constexpr size_t wsprintf_limit = 1024;
 
-std::string format_integer(uint32_t magnitude, bool negative, int base, bool upper, bool left, bool zero_pad,
-                           bool plus, bool space, bool alternate, int width, int precision) {
+std::string format_integer(uint32_t magnitude, bool negative, int base, bool upper, bool left, bool zero_pad, bool plus,
+                           bool space, bool alternate, int width, int precision) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string body;
     do {

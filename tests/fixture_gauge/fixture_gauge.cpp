@@ -16,6 +16,7 @@
 #ifndef FIXTURE_FORM
 #error "FIXTURE_FORM must be 1 to 4"
 #endif
+#define FIXTURE_TWO_LISTS (FIXTURE_FORM == 2 || FIXTURE_FORM == 3)
 
 extern static_image_element fixture_day_background;
 extern static_image_element fixture_night_background;
@@ -68,7 +69,7 @@ mouse_rect fixture_mouse[] = {
     {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
 };
 
-#if FIXTURE_FORM == 1
+#if !FIXTURE_TWO_LISTS
 element_header* day_children[] = {&fixture_night_background.header, &fixture_needle.header, &fixture_lamp.header,
                                   nullptr};
 element_header* night_children[] = {nullptr};
@@ -78,7 +79,7 @@ element_header* night_children[] = {&fixture_lamp.header, nullptr};
 #endif
 
 void fixture_update_step() {
-#if FIXTURE_FORM == 1
+#if !FIXTURE_TWO_LISTS
     refresh_power_and_lighting(offsetof(master_block, panel_power), offsetof(master_block, night_lighting));
     show_pair({&fixture_day_background.header, &fixture_night_background.header}, gauge_night);
 #else
@@ -112,29 +113,56 @@ void fixture_kill_extras() {
 
 }  // namespace
 
-static_image_element fixture_day_background = {
-    {element_static_image, fixture_day_background_id, {0, 0}, {0, 0}, {0, 0}, &module_gauge_header, 0, day_children,
-     nullptr, 1, 0, 0},
-    nullptr,
-    {0, 0, 0, 0}};
+static_image_element fixture_day_background = {{element_static_image,
+                                                fixture_day_background_id,
+                                                {0, 0},
+                                                {0, 0},
+                                                {0, 0},
+                                                &module_gauge_header,
+                                                0,
+                                                day_children,
+                                                nullptr,
+                                                1,
+                                                0,
+                                                0},
+                                               nullptr,
+                                               {0, 0, 0, 0}};
 
-static_image_element fixture_night_background = {
-    {element_static_image, fixture_night_background_id, {0, 0}, {0, 0}, {0, 0}, &module_gauge_header, 0,
-     night_children, nullptr, 5, 0, 0},
-    nullptr,
-    {0, 0, 0, 0}};
+static_image_element fixture_night_background = {{element_static_image,
+                                                  fixture_night_background_id,
+                                                  {0, 0},
+                                                  {0, 0},
+                                                  {0, 0},
+                                                  &module_gauge_header,
+                                                  0,
+                                                  night_children,
+                                                  nullptr,
+                                                  5,
+                                                  0,
+                                                  0},
+                                                 nullptr,
+                                                 {0, 0, 0, 0}};
 
-needle_element fixture_needle = {
-    {element_needle, fixture_needle_id, {100, 100}, {0, 0}, {5, 5}, &module_gauge_header, 0, nullptr,
-     needle_failures, 3, 0, 0},
-    {fixture_needle_token, {0, 0}, {0.0}, {0, 0}},
-    fixture_needle_callback,
-    {0, 0, 0},
-    {55, 5},
-    needle_table,
-    3,
-    4,
-    {}};
+needle_element fixture_needle = {{element_needle,
+                                  fixture_needle_id,
+                                  {100, 100},
+                                  {0, 0},
+                                  {5, 5},
+                                  &module_gauge_header,
+                                  0,
+                                  nullptr,
+                                  needle_failures,
+                                  3,
+                                  0,
+                                  0},
+                                 {fixture_needle_token, {0, 0}, {0.0}, {0, 0}},
+                                 fixture_needle_callback,
+                                 {0, 0, 0},
+                                 {55, 5},
+                                 needle_table,
+                                 3,
+                                 4,
+                                 {}};
 
 icon_element fixture_lamp = {
     {element_icon, fixture_lamp_id, {150, 10}, {0, 0}, {0, 0}, &module_gauge_header, 0, nullptr, nullptr, 3, 0, 0},
@@ -144,7 +172,7 @@ icon_element fixture_lamp = {
     2,
     {}};
 
-#if FIXTURE_FORM == 1
+#if !FIXTURE_TWO_LISTS
 element_header* fixture_roots[] = {&fixture_day_background.header, nullptr};
 #else
 element_header* fixture_roots[] = {&fixture_day_background.header, &fixture_night_background.header, nullptr};
@@ -180,9 +208,19 @@ element_header* fixture_roots[] = {&fixture_day_background.header, &fixture_nigh
 #define FIXTURE_KILL gauge_kill
 #endif
 
-gauge_header module_gauge_header = {
-    gauge_header_version, FIXTURE_NAME, fixture_roots, gauge_query,    gauge_install, FIXTURE_INITIALIZE,
-    FIXTURE_UPDATE,       FIXTURE_GENERATE, FIXTURE_DRAW, FIXTURE_KILL, 0, 50, {}};
+gauge_header module_gauge_header = {gauge_header_version,
+                                    FIXTURE_NAME,
+                                    fixture_roots,
+                                    gauge_query,
+                                    gauge_install,
+                                    FIXTURE_INITIALIZE,
+                                    FIXTURE_UPDATE,
+                                    FIXTURE_GENERATE,
+                                    FIXTURE_DRAW,
+                                    FIXTURE_KILL,
+                                    0,
+                                    50,
+                                    {}};
 
-const gauge_definition module_gauge = {
-    fixture_mouse, fixture_variables, 1, fixture_initialize_step, fixture_update_step, fixture_kill_extras, nullptr};
+const gauge_definition module_gauge = {fixture_mouse,       fixture_variables,   1,      fixture_initialize_step,
+                                       fixture_update_step, fixture_kill_extras, nullptr};

@@ -1,10 +1,10 @@
+#include "framework/numeric.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
-
-#include "framework/numeric.h"
 
 namespace {
 

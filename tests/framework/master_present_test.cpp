@@ -1,0 +1,113 @@
+// Gauges with the block present, written by the host in the master module's role.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "framework/master_block.h"
+#include "tests/framework/fixture_support.h"
+
+#if !defined(_WIN32)
+#include "platform/stand_in.h"
+#endif
+
+namespace {
+
+struct connected_fixture : ::testing::Test {
+    host::panel_host h;
+    host::loaded_module* module = nullptr;
+    host::placed_gauge* gauge = nullptr;
+    element_header* needle = nullptr;
+    element_header* day = nullptr;
+    element_header* night = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(h.master_create());
+        h.master_write(offsetof(master_block, panel_power), 1);
+        h.master_write(offsetof(master_block, night_lighting), 0);
+        module = h.load("fixture_gauge");
+        gauge = h.place(module);
+        needle = fixture::element(h.header(module), fixture_needle_id);
+        day = fixture::element(h.header(module), fixture_day_background_id);
+        night = fixture::element(h.header(module), fixture_night_background_id);
+        h.set_f64(fixture_needle_token, 64.0);
+    }
+};
+
+TEST_F(connected_fixture, AnyNonZeroWordCountsAsOnOrNight) {
+    struct row {
+        int32_t power, lighting;
+        bool powered, is_night;
+    } rows[] = {
+        {0, 0, false, false}, {1, 0, true, false}, {-1, 1, true, true}, {INT32_MIN, INT32_MAX, true, true},
+        {0, 99, false, true}, {2, 0, true, false},
+    };
+    for (const row& r : rows) {
+        h.master_write(offsetof(master_block, panel_power), r.power);
+        h.master_write(offsetof(master_block, night_lighting), r.lighting);
+        h.update(gauge);
+        // The step runs after the list: this frame's callbacks saw the previous state.
+        h.update(gauge);
+        EXPECT_EQ(h.values(needle)->values[0], r.powered ? 64.0 : 0.0) << r.power;
+        EXPECT_EQ(host::panel_host::hidden(day), r.is_night) << r.lighting;
+        EXPECT_EQ(host::panel_host::hidden(night), !r.is_night) << r.lighting;
+    }
+}
+
+TEST_F(connected_fixture, ThePairSwitchChangesOnlyTheHiddenBit) {
+    day->image_flags |= 0x00100000;  // a bit the switch must keep
+    night->image_flags |= 0x00000002;
+    h.master_write(offsetof(master_block, night_lighting), 1);
+    h.update(gauge);
+    EXPECT_EQ(day->image_flags, 1u | 0x00100000u | image_hidden);
+    EXPECT_EQ(night->image_flags, 5u | 0x2u);
+    h.master_write(offsetof(master_block, night_lighting), 0);
+    h.update(gauge);
+    EXPECT_EQ(day->image_flags, 1u | 0x00100000u);
+    EXPECT_EQ(night->image_flags, 5u | 0x2u | image_hidden);
+}
+
+TEST_F(connected_fixture, ANewFrameSwitchesTheSetWhileItsCallbacksSawTheOldState) {
+    h.update(gauge);
+    h.update(gauge);
+    ASSERT_EQ(h.values(needle)->values[0], 64.0);
+    h.master_write(offsetof(master_block, panel_power), 0);
+    h.master_write(offsetof(master_block, night_lighting), 1);
+    h.update(gauge);
+    EXPECT_EQ(h.values(needle)->values[0], 64.0) << "callbacks ran before the step";
+    EXPECT_TRUE(host::panel_host::hidden(day)) << "the set switched in the same frame";
+}
+
+#if !defined(_WIN32)
+TEST(MasterBlockFaults, ABlockThatOpensButCannotBeMappedCountsAsNotConnected) {
+    host::panel_host h;
+    ASSERT_TRUE(h.master_create());
+    h.master_write(offsetof(master_block, panel_power), 0);
+    h.master_write(offsetof(master_block, night_lighting), 1);
+    int handles = stand_in::live_count("handle");
+    stand_in::fail_call("MapViewOfFile", 1, 0);
+    host::loaded_module* module = h.load("fixture_gauge");
+    host::placed_gauge* gauge = h.place(module);
+    EXPECT_EQ(stand_in::live_count("handle"), handles) << "the mapping handle is closed";
+    element_header* needle = fixture::element(h.header(module), fixture_needle_id);
+    element_header* night = fixture::element(h.header(module), fixture_night_background_id);
+    h.set_f64(fixture_needle_token, 5.0);
+    h.update(gauge);
+    h.update(gauge);
+    EXPECT_EQ(h.values(needle)->values[0], 5.0) << "not connected: powered";
+    EXPECT_TRUE(host::panel_host::hidden(night)) << "not connected: day";
+}
+
+TEST(MasterBlockFaults, OpenFailureLeavesTheGaugeUnconnected) {
+    host::panel_host h;
+    ASSERT_TRUE(h.master_create());
+    h.master_write(offsetof(master_block, night_lighting), 1);
+    stand_in::fail_call("OpenFileMappingA", 1, 0);
+    host::loaded_module* module = h.load("fixture_gauge");
+    host::placed_gauge* gauge = h.place(module);
+    element_header* night = fixture::element(h.header(module), fixture_night_background_id);
+    h.update(gauge);
+    EXPECT_TRUE(host::panel_host::hidden(night));
+}
+#endif
+
+}  // namespace
