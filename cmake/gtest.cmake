@@ -19,4 +19,9 @@ function(panel_add_test name)
   target_link_libraries(${name} PRIVATE panel_host GTest::gtest_main ${ARG_LIBRARIES})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(WIN32)
+    # Under wine named objects are shared by every process of the wine server, as on Windows: tests
+    # that may map "mm_master" must not overlap.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK mm_master)
+  endif()
 endfunction()

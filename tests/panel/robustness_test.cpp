@@ -1,0 +1,138 @@
+// Every module, every element callback, fed the values that break careless arithmetic: NaN,
+// infinities, huge magnitudes, negative zero and the integer extremes, both through the host's
+// variable store (as the simulator would hand them over) and called directly. The sanitizers turn
+// any undefined conversion, overflow or out-of-bounds write into a failure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "host/panel_host.h"
+
+namespace {
+
+std::vector<std::string> all_modules() {
+    std::vector<std::string> out;
+    std::istringstream list(PANEL_MODULE_LIST);
+    std::string name;
+    while (std::getline(list, name, ',')) {
+        if (!name.empty()) {
+            out.push_back(name);
+        }
+    }
+    return out;
+}
+
+const double inf = std::numeric_limits<double>::infinity();
+const double extremes[] = {std::nan(""),
+                           inf,
+                           -inf,
+                           1e300,
+                           -1e300,
+                           -0.0,
+                           0.0,
+                           2147483648.0,
+                           -2147483649.0,
+                           4294967296.0,
+                           9.3e18,
+                           -9.3e18,
+                           std::numeric_limits<double>::denorm_min()};
+const int32_t integer_extremes[] = {INT32_MIN, INT32_MAX, -1, 0};
+
+std::vector<std::pair<module_var*, element_callback>> callbacks_of(element_header* e) {
+    switch (e->kind) {
+        case element_needle: {
+            auto* n = reinterpret_cast<needle_element*>(e);
+            return {{&n->var, n->callback}};
+        }
+        case element_slider: {
+            auto* s = reinterpret_cast<slider_element*>(e);
+            return {{&s->x_var, s->x_callback}, {&s->y_var, s->y_callback}};
+        }
+        case element_icon: {
+            auto* i = reinterpret_cast<icon_element*>(e);
+            return {{&i->var, i->callback}};
+        }
+        case element_moving_image: {
+            auto* m = reinterpret_cast<moving_image_element*>(e);
+            return {{&m->x_var, m->x_callback}, {&m->y_var, m->y_callback}};
+        }
+        case element_sprite: {
+            auto* s = reinterpret_cast<sprite_element*>(e);
+            return {{&s->x_var, s->x_callback}, {&s->y_var, s->y_callback}, {&s->rotation_var, s->rotation_callback}};
+        }
+        default:
+            return {};
+    }
+}
+
+class EveryModule : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryModule, CallbacksSurviveExtremeValues) {
+    host::panel_host h;
+    host::loaded_module* module = h.load(GetParam());
+    host::placed_gauge* gauge = h.place(module);
+    std::vector<element_header*> elements;
+    std::set<int32_t> tokens;
+    for (element_header* root : host::panel_host::roots(h.header(module))) {
+        for (element_header* e : host::panel_host::tree(root)) {
+            elements.push_back(e);
+            for (auto [var, callback] : callbacks_of(e)) {
+                tokens.insert(var->token);
+            }
+            if (e->kind == element_string) {
+                for (const module_var& v : reinterpret_cast<string_element*>(e)->vars) {
+                    tokens.insert(v.token);
+                }
+            }
+        }
+    }
+    for (const module_var* v : h.registered_variables()) {
+        tokens.insert(v->token);
+    }
+
+    // Through the store: every variable of the gauge at once.
+    for (double x : extremes) {
+        for (int32_t token : tokens) {
+            h.set_f64(token, x);
+        }
+        h.frame();
+    }
+    for (int32_t x : integer_extremes) {
+        for (int32_t token : tokens) {
+            h.set_i32(token, x);
+        }
+        h.frame();
+    }
+
+    // Directly: each callback with each value.
+    for (element_header* e : elements) {
+        for (auto [var, callback] : callbacks_of(e)) {
+            if (callback == nullptr) {
+                continue;
+            }
+            for (double x : extremes) {
+                var->value.f64 = x;
+                callback(var);
+            }
+        }
+        if (e->kind == element_string) {
+            auto* s = reinterpret_cast<string_element*>(e);
+            if (s->callback != nullptr && s->text != nullptr) {
+                for (double x : extremes) {
+                    s->callback(x);
+                    EXPECT_LE(std::strlen(s->text), static_cast<size_t>(s->char_count)) << GetParam();
+                }
+            }
+        }
+    }
+    h.kill(gauge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, EveryModule, ::testing::ValuesIn(all_modules()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
