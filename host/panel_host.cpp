@@ -91,35 +91,28 @@ void fill_unused(panels_unused_slot* table, std::integer_sequence<int, slots...>
     ((table[slots] = unused_slot<slots>), ...);
 }
 
-using element_record = std::pair<module_var*, element_callback>;
-
-// Takes the callback by value: the records are packed, so on x86-64 a callback field may lie on a
-// 4-byte boundary, where a reference to it would be misaligned.
-element_record entry(module_var* var, element_callback callback) { return {var, callback}; }
-
 // The variable records of an element, in the kind's order.
-std::vector<element_record> element_records(element_header* e) {
+std::vector<std::pair<module_var*, element_callback>> element_records(element_header* e) {
     switch (e->kind) {
         case element_needle: {
             auto* n = reinterpret_cast<needle_element*>(e);
-            return {entry(&n->var, n->callback)};
+            return {{&n->var, n->callback}};
         }
         case element_slider: {
             auto* s = reinterpret_cast<slider_element*>(e);
-            return {entry(&s->x_var, s->x_callback), entry(&s->y_var, s->y_callback)};
+            return {{&s->x_var, s->x_callback}, {&s->y_var, s->y_callback}};
         }
         case element_icon: {
             auto* i = reinterpret_cast<icon_element*>(e);
-            return {entry(&i->var, i->callback)};
+            return {{&i->var, i->callback}};
         }
         case element_moving_image: {
             auto* m = reinterpret_cast<moving_image_element*>(e);
-            return {entry(&m->x_var, m->x_callback), entry(&m->y_var, m->y_callback)};
+            return {{&m->x_var, m->x_callback}, {&m->y_var, m->y_callback}};
         }
         case element_sprite: {
             auto* s = reinterpret_cast<sprite_element*>(e);
-            return {entry(&s->x_var, s->x_callback), entry(&s->y_var, s->y_callback),
-                    entry(&s->rotation_var, s->rotation_callback)};
+            return {{&s->x_var, s->x_callback}, {&s->y_var, s->y_callback}, {&s->rotation_var, s->rotation_callback}};
         }
         default:
             return {};

@@ -10,13 +10,6 @@
 
 #include "host/panel_host.h"
 
-// Reads a field of a packed host record by value: on x86-64 its pointers and doubles may lie on
-// 4-byte boundaries, where a reference to them (as the EXPECT macros take) would be misaligned.
-template <typename T>
-T read(T value) {
-    return value;
-}
-
 using raised = std::vector<std::pair<uint32_t, int32_t>>;
 
 // Elements in drawing order.

@@ -67,7 +67,7 @@ TEST_F(quadrant, ElementTreeAsDeclared) {
     ASSERT_EQ(all.size(), std::size(element_table));
     // one root whose twelve children are leaves
     for (size_t i = 1; i < all.size(); ++i) {
-        EXPECT_EQ(read(all[i]->next_element_list), nullptr) << i;
+        EXPECT_EQ(all[i]->next_element_list, nullptr) << i;
     }
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
@@ -80,22 +80,22 @@ TEST_F(quadrant, ElementTreeAsDeclared) {
         EXPECT_EQ(e->image_flags, want.flags);
         EXPECT_EQ(e->offset.x, 0);
         EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(read(e->gauge), host_.header(module_));
-        EXPECT_EQ(read(e->failure_list), nullptr);
+        EXPECT_EQ(e->gauge, host_.header(module_));
+        EXPECT_EQ(e->failure_list, nullptr);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
         if (want.kind == element_slider) {
             const auto* s = reinterpret_cast<const slider_element*>(e);
             EXPECT_EQ(s->x_var.token, 0);
-            EXPECT_EQ(read(s->x_callback), nullptr);
-            EXPECT_EQ(read(s->x_scale), 0.0);
+            EXPECT_EQ(s->x_callback, nullptr);
+            EXPECT_EQ(s->x_scale, 0.0);
             EXPECT_EQ(s->y_var.token, want.token);
-            EXPECT_EQ(read(s->y_callback) != nullptr, want.callback);
-            EXPECT_EQ(read(s->y_scale), want.scale);
+            EXPECT_EQ(s->y_callback != nullptr, want.callback);
+            EXPECT_EQ(s->y_scale, want.scale);
         } else if (want.kind == element_icon) {
             const auto* c = reinterpret_cast<const icon_element*>(e);
             EXPECT_EQ(c->var.token, want.token);
-            EXPECT_EQ(read(c->callback) != nullptr, want.callback);
+            EXPECT_EQ(c->callback != nullptr, want.callback);
             EXPECT_EQ(c->picture_count, want.pictures);
         }
     }
@@ -146,7 +146,7 @@ void expect_closing_row(const mouse_rect* r, int32_t kind) {
     EXPECT_EQ(r->help_id, 0u);
     EXPECT_EQ(r->flags, 0u);
     EXPECT_EQ(r->key_event, 0u);
-    EXPECT_EQ(read(r->callback), nullptr);
+    EXPECT_EQ(r->callback, nullptr);
     EXPECT_EQ(r->zero, 0u);
 }
 
@@ -163,7 +163,7 @@ TEST_F(quadrant, MouseListAsDeclared) {
     EXPECT_EQ(first->help_id, 0u);
     EXPECT_EQ(first->flags, 0u);
     EXPECT_EQ(first->key_event, 0u);
-    EXPECT_EQ(read(first->callback), nullptr);
+    EXPECT_EQ(first->callback, nullptr);
     for (const control_row& want : control_table) {
         SCOPED_TRACE("row " + std::to_string(want.number));
         const mouse_rect* r = row(want.number);
@@ -176,7 +176,7 @@ TEST_F(quadrant, MouseListAsDeclared) {
         EXPECT_EQ(r->help_id, want.help);
         EXPECT_EQ(r->flags, want.flags);
         EXPECT_EQ(r->key_event, 0u);
-        EXPECT_NE(read(r->callback), nullptr);
+        EXPECT_NE(r->callback, nullptr);
         EXPECT_EQ(r->zero, 0u);
         expect_closing_row(row(want.number + 1), mouse_region_end);
     }
@@ -186,9 +186,9 @@ TEST_F(quadrant, MouseListAsDeclared) {
     std::vector<mouse_callback> callbacks;
     for (const control_row& want : control_table) {
         for (mouse_callback seen : callbacks) {
-            EXPECT_NE(seen, read(row(want.number)->callback)) << "row " << want.number;
+            EXPECT_NE(seen, row(want.number)->callback) << "row " << want.number;
         }
-        callbacks.push_back(read(row(want.number)->callback));
+        callbacks.push_back(row(want.number)->callback);
     }
 }
 
@@ -402,7 +402,7 @@ TEST_F(quadrant, SpeedBrakePositionAboveFullIsClampedInTheRecord) {
     for (auto [value, drawn] : cases) {
         host_.set_f64(325, value);
         host_.update(gauge_);
-        EXPECT_EQ(read(slider(speed_brake_handle)->y_var.value.f64), drawn) << value;
+        EXPECT_EQ(slider(speed_brake_handle)->y_var.value.f64, drawn) << value;
         EXPECT_EQ(shown(speed_brake_handle), drawn) << value;
     }
 }
