@@ -1,8 +1,7 @@
-// panel_art <module> <folder>: draws the module's pictures into the folder as <id>.bmp and writes
-// resources.rc, the resource script that embeds them. Files whose bytes are unchanged are left
-// alone, so an unchanged picture does not rebuild its module.
-#include "art/generator.h"
-
+// panel_art <module> <folder> [--png]: draws the module's pictures into the folder as <id>.bmp and writes
+// resources.rc, the resource script that embeds them, and pictures.txt, the manifest (id, width,
+// height, bits per pixel) that the resource test reads. Files whose bytes are unchanged are left
+// alone, so an unchanged picture does not rebuild its module. --png also writes <id>.png, to look at.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,13 +9,10 @@
 #include <sstream>
 #include <string>
 
-namespace art {
-namespace {
-std::map<std::string, module_drawing>& modules() {
-    static std::map<std::string, module_drawing> m;
-    return m;
-}
+#include "art/generator.h"
+#include "art/kit.h"
 
+namespace {
 void write_if_changed(const std::filesystem::path& path, const std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (in) {
@@ -25,6 +21,7 @@ void write_if_changed(const std::filesystem::path& path, const std::string& byte
             return;
         }
     }
+    in.close();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     if (!out) {
@@ -33,35 +30,45 @@ void write_if_changed(const std::filesystem::path& path, const std::string& byte
 }
 }  // namespace
 
-registration::registration(const char* module, module_drawing draw) {
-    modules()[module] = draw;
-}
-
-}  // namespace art
-
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: panel_art <module> <folder>\n");
+    bool png = argc == 4 && std::string(argv[3]) == "--png";
+    if (argc != 3 && !png) {
+        std::fprintf(stderr, "usage: panel_art <module> <folder> [--png]\n");
         return 2;
     }
-    auto it = art::modules().find(argv[1]);
     try {
         std::filesystem::path folder = std::filesystem::absolute(argv[2]);
         std::filesystem::create_directories(folder);
-        art::module_pictures pictures;
-        if (it != art::modules().end()) {
-            it->second(pictures);
-        } else {
+        std::optional<art::module_pictures> pictures = art::draw_module(argv[1]);
+        if (!pictures) {
             // The module builds without pictures; the resource check over every module fails on it.
             std::fprintf(stderr, "panel_art: warning: no drawing for module %s\n", argv[1]);
+            pictures.emplace();
+        }
+        // Pictures of an earlier drawing that the module no longer has are removed.
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            if (file.path().extension() == ".bmp") {
+                std::string stem = file.path().stem().string();
+                bool kept = false;
+                for (const auto& [id, e] : pictures->files) {
+                    kept = kept || stem == std::to_string(id);
+                }
+                if (!kept) {
+                    std::filesystem::remove(file.path());
+                }
+            }
         }
         std::ostringstream rc;
-        for (const auto& [id, bytes] : pictures.files) {
+        for (const auto& [id, e] : pictures->files) {
             std::filesystem::path file = folder / (std::to_string(id) + ".bmp");
-            art::write_if_changed(file, std::string(bytes.begin(), bytes.end()));
+            write_if_changed(file, std::string(e.file.begin(), e.file.end()));
             rc << id << " BITMAP \"" << file.generic_string() << "\"\n";
+            if (png) {
+                art::write_png(art::read_bmp(e.file), (folder / (std::to_string(id) + ".png")).string());
+            }
         }
-        art::write_if_changed(folder / "resources.rc", rc.str());
+        write_if_changed(folder / "pictures.txt", art::manifest(*pictures));
+        write_if_changed(folder / "resources.rc", rc.str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "panel_art: %s\n", e.what());
         return 1;

@@ -234,6 +234,7 @@ void panel_host::unload(loaded_module* module) {
             }
         }
         mouse_lists_.erase(g->header);
+        plotted_.erase(g->header);
         if (drag_gauge_ == g.get()) {
             release();
         }
@@ -397,7 +398,7 @@ point panel_host::picture_size(const loaded_module* module, int32_t resource_id)
         size.y = info->biHeight < 0 ? -info->biHeight : info->biHeight;
     }
 #else
-    std::ifstream file(art_dir_ + "/" + module->name + "/" + std::to_string(resource_id) + ".bmp", std::ios::binary);
+    std::ifstream file(picture_file(module, resource_id), std::ios::binary);
     unsigned char head[26] = {};
     if (file.read(reinterpret_cast<char*>(head), sizeof head) && head[0] == 'B' && head[1] == 'M') {
         auto word = [&](int at) {
@@ -410,6 +411,24 @@ point panel_host::picture_size(const loaded_module* module, int32_t resource_id)
     }
 #endif
     return size;
+}
+
+std::string panel_host::picture_file(const loaded_module* module, int32_t resource_id) const {
+    return art_dir_ + "/" + module->name + "/" + std::to_string(resource_id) + ".bmp";
+}
+
+const std::string& panel_host::module_name(const loaded_module* module) const { return module->name; }
+
+loaded_module* panel_host::module(const placed_gauge* gauge) const { return gauge->module; }
+const gauge_header* panel_host::header(const placed_gauge* gauge) const { return gauge->header; }
+
+element_header* panel_host::plotted_root(const placed_gauge* gauge) const {
+    auto it = plotted_.find(gauge->header);
+    if (it != plotted_.end()) {
+        return it->second;
+    }
+    std::vector<element_header*> r = roots(gauge->header);
+    return r.empty() ? nullptr : r.front();
 }
 
 // ---- services ----
@@ -482,6 +501,9 @@ int32_t panel_host::service_generate(element_header* root, int32_t phase) {
 
 int32_t panel_host::service_plot(element_header* root) {
     record("element_list_plot", root);
+    if (root != nullptr) {
+        plotted_[root->gauge] = root;
+    }
     return 1;
 }
 

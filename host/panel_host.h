@@ -147,6 +147,15 @@ class panel_host {
 
     // Picture sizes of a module's bitmaps by resource id ({0, 0} when missing).
     point picture_size(const loaded_module* module, int32_t resource_id) const;
+    // The generated picture file of a module's bitmap (Linux: the host loads them by id).
+    std::string picture_file(const loaded_module* module, int32_t resource_id) const;
+    const std::string& module_name(const loaded_module* module) const;
+
+    // A placed gauge's module and header, and the root of the list it last plotted (its first root
+    // until it plots).
+    loaded_module* module(const placed_gauge* gauge) const;
+    const gauge_header* header(const placed_gauge* gauge) const;
+    element_header* plotted_root(const placed_gauge* gauge) const;
 
  private:
     bool mouse_event(placed_gauge* gauge, int32_t x, int32_t y, uint32_t event);
@@ -166,6 +175,7 @@ class panel_host {
     std::map<const element_header*, std::unique_ptr<image_record>> images_;
     std::map<const element_header*, std::vector<char>> text_buffers_;
     std::map<const gauge_header*, mouse_rect*> mouse_lists_;
+    std::map<const gauge_header*, element_header*> plotted_;
     std::vector<key_event> keys_;
     key_rule key_rule_;
     std::vector<service_call> calls_;

@@ -45,6 +45,7 @@ constexpr int32_t drum_window_height = 44;
 constexpr int32_t drum_digit_pitch = 55;
 constexpr int32_t drum_first_digit_centre = 22;
 constexpr double drum_range_max = 10.2;
+constexpr double drum_range_min = 0.0;  // the drums' Y min (their X range is 0 to 0)
 constexpr int32_t drum_y = 227;
 constexpr int32_t drum_units_x = 175;
 constexpr int32_t drum_tens_x = 139;
