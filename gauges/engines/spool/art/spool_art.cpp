@@ -7,7 +7,7 @@
 //   and the drums do not agree there, by design); the last row lies on 110.8 % of the
 //   80-to-100 step.
 // Marks every 5 %, medium every 10 %, labelled every 20 %, from 0 to 100; then a yellow arc from
-// 100 to 104 % and a red arc from 104 to 108 %, "just beyond 100".
+// 100 to 104 % and a red arc from there to the table's last row, where the needle stops.
 #include "gauges/engines/common/art/engine_art.h"
 
 namespace {
@@ -39,8 +39,12 @@ art::picture spool_dial(const art::dial_scale& scale, const char* legend, lighti
     const auto& s = art::palette::of(l);
     art::canvas c(L::gauge_size, L::gauge_size);
     engine_art::draw_face(c, s);
-    engine_art::draw_arc(c, scale, 100, 104, s.yellow);
-    engine_art::draw_arc(c, scale, 104, 108, s.red);
+    double yellow_end = scale.angle_of_mark(104);
+    double stop = scale.angle_of_value(scale.rows.back().value);
+    art::arc_band(c.cr(), engine_art::cx, engine_art::cy, scale.angle_of_mark(100), yellow_end, engine_art::arc_inner,
+                  engine_art::arc_outer, s.yellow);
+    art::arc_band(c.cr(), engine_art::cx, engine_art::cy, yellow_end, stop, engine_art::arc_inner,
+                  engine_art::arc_outer, s.red);
     std::vector<engine_art::mark> marks = engine_art::marks_every(0, 100, 5, 4, 2);
     for (auto& m : marks) {
         if (m.size == engine_art::mark_size::major) {

@@ -1,0 +1,192 @@
+// Frame rendering in the stand-in host: each element kind drawn as the gauges' data expect, and a
+// whole gauge's frame from the values its update recorded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "art/bmp.h"
+#include "framework/master_block.h"
+#include "host/panel_host.h"
+#include "host/render.h"
+#include "tests/fixture_gauge/fixture_ids.h"
+
+namespace {
+
+using rgba = std::array<uint8_t, 4>;
+
+bool is(const rgba& c, uint8_t r, uint8_t g, uint8_t b) { return c[0] == r && c[1] == g && c[2] == b && c[3] == 255; }
+
+// A needle bitmap: white along +x from the pivot (4, 2), on key black.
+art::picture white_bar(int length) {
+    art::picture p(length, 5);
+    p.fill_rect(4, 1, length - 4, 3, 255, 255, 255);
+    return p;
+}
+
+}  // namespace
+
+TEST(Render, NeedleTurnsItsAxisOntoTheTableAngle) {
+    art::picture bar = white_bar(40);
+    struct turn {
+        double angle;
+        int dx;
+        int dy;
+    };
+    for (turn t : {turn{0, 0, -1}, {90, 1, 0}, {180, 0, 1}, {270, -1, 0}}) {
+        SCOPED_TRACE(t.angle);
+        host::frame_canvas f(100, 100);
+        f.needle(bar, {50, 50}, {4, 2}, {30, 2}, true, t.angle, true);
+        host::rgba_image img = f.result();
+        EXPECT_TRUE(is(img.at(50 + 30 * t.dx, 50 + 30 * t.dy), 255, 255, 255));
+        EXPECT_EQ(img.at(50 - 20 * t.dx, 50 - 20 * t.dy)[3], 0) << "key black is see-through";
+    }
+    // A tilted axis: the second point up and right of the pivot (bearing 45) is turned onto 90.
+    host::frame_canvas f(100, 100);
+    art::picture diagonal(40, 40);
+    for (int i = 0; i < 30; ++i) {
+        diagonal.fill_rect(4 + i, 35 - i, 2, 2, 255, 255, 255);
+    }
+    f.needle(diagonal, {50, 50}, {4, 35}, {24, 15}, true, 90, true);
+    EXPECT_GT(f.result().at(75, 50)[0], 200);
+    EXPECT_LT(f.result().at(50, 25)[0], 50);
+    // Without a table the bitmap as drawn is 0 and the value turns it clockwise.
+    host::frame_canvas g(100, 100);
+    g.needle(bar, {50, 50}, {4, 2}, {0, 0}, false, 90, true);
+    EXPECT_TRUE(is(g.result().at(50, 75), 255, 255, 255));
+}
+
+TEST(Render, NeedleAngleFollowsTheRecordsTable) {
+    nonlinearity_row rows[] = {{20, 100, 0.0, {0, 0}}, {100, 20, 50.0, {0, 0}}, {180, 100, 100.0, {0, 0}}};
+    needle_element n{};
+    n.header.position = {100, 100};
+    n.table = rows;
+    n.row_count = 3;
+    EXPECT_NEAR(host::needle_angle(&n, 0), 270, 1e-9);
+    EXPECT_NEAR(host::needle_angle(&n, 25), 315, 1e-9);
+    EXPECT_NEAR(std::fmod(host::needle_angle(&n, 75), 360), 45, 1e-9);
+    EXPECT_NEAR(std::fmod(host::needle_angle(&n, 500), 360), 90, 1e-9);
+    n.table = nullptr;
+    n.row_count = 0;
+    EXPECT_NEAR(host::needle_angle(&n, 33), 33, 1e-9);
+}
+
+TEST(Render, KeyBlackIsSeeThroughOnlyWhereTheFlagSaysSo) {
+    art::picture p(4, 4);
+    p.fill_rect(0, 0, 2, 4, 8, 8, 8);
+    host::frame_canvas f(10, 10);
+    f.image(art::picture(10, 10, 0, 0, 200), 0, 0, false);
+    f.image(p, 0, 0, true);
+    f.image(p, 5, 5, false);
+    host::rgba_image img = f.result();
+    EXPECT_TRUE(is(img.at(0, 0), 8, 8, 8));
+    EXPECT_TRUE(is(img.at(3, 0), 0, 0, 200));
+    EXPECT_TRUE(is(img.at(8, 8), 0, 0, 0));
+}
+
+TEST(Render, MovingImageSpansItsTravelBehindItsWindow) {
+    // A strip of 10 bands of 10 rows, a window of 20 rows with a frame row at top.
+    art::picture strip(6, 100);
+    for (int band = 0; band < 10; ++band) {
+        strip.fill_rect(0, band * 10, 6, 10, uint8_t(20 * band + 10), 100, 100);
+    }
+    art::picture window(6, 20);
+    window.fill_rect(0, 0, 6, 1, 50, 50, 50);
+    for (double f : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(f);
+        host::frame_canvas c(20, 40);
+        c.moving(strip, window, {7, 10}, 0, f, true);
+        host::rgba_image img = c.result();
+        int top = int(std::lround(f * 80));  // travel: 100 - 20
+        EXPECT_TRUE(is(img.at(9, 10), 50, 50, 50)) << "the window's frame";
+        EXPECT_EQ(img.at(9, 12)[0], uint8_t(20 * ((top + 2) / 10) + 10));
+        EXPECT_EQ(img.at(9, 28)[0], uint8_t(20 * ((top + 18) / 10) + 10));
+        EXPECT_EQ(img.at(9, 9)[3], 0) << "nothing outside the window";
+        EXPECT_EQ(img.at(9, 31)[3], 0);
+    }
+}
+
+TEST(Render, SpriteTurnsAnticlockwiseAndMovesAlongItsTurnedAxes) {
+    // A texture with a red mark right of its centre, seen through a window of 60 x 60.
+    art::picture texture(40, 40, 0, 0, 0);
+    texture.fill_rect(30, 18, 6, 4, 255, 0, 0);
+    art::picture window(60, 60);
+    auto red_at = [](const host::rgba_image& img, int x, int y) { return is(img.at(x, y), 255, 0, 0); };
+    host::frame_canvas still(80, 80);
+    still.sprite(texture, window, {10, 10}, {39, 39}, 0, 0, 0, 1.0, true);
+    EXPECT_TRUE(red_at(still.result(), 40 + 13, 40));
+    host::frame_canvas turned(80, 80);
+    turned.sprite(texture, window, {10, 10}, {39, 39}, 0, 0, 90, 1.0, true);
+    EXPECT_TRUE(red_at(turned.result(), 40, 40 - 13));
+    host::frame_canvas moved(80, 80);
+    moved.sprite(texture, window, {10, 10}, {39, 39}, 0, 10, 90, 1.0, true);  // 10 down the turned texture: left
+    EXPECT_TRUE(red_at(moved.result(), 40 + 10, 40 - 13));
+    host::frame_canvas scaled(80, 80);
+    scaled.sprite(texture, window, {10, 10}, {39, 39}, 0, 0, 0, 1.5, true);
+    EXPECT_TRUE(red_at(scaled.result(), 40 + 20, 40));
+    EXPECT_EQ(scaled.result().at(5, 5)[3], 0) << "nothing outside the window";
+}
+
+TEST(Render, StringFillsItsBoxAndCentresItsText) {
+    host::frame_canvas f(120, 50);
+    f.text({10, 10}, 100, 30, "108.50", 0x00FFFFFF, 0x00202020, false, "Arial", 700, 6);
+    host::rgba_image img = f.result();
+    EXPECT_TRUE(is(img.at(11, 11), 0x20, 0x20, 0x20));
+    EXPECT_EQ(img.at(5, 5)[3], 0);
+    int left = 120, right = -1;
+    for (int y = 10; y < 40; ++y) {
+        for (int x = 10; x < 110; ++x) {
+            if (img.at(x, y)[0] > 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, left) << "text drawn";
+    EXPECT_NEAR((left + right + 1) / 2.0, 60, 3);
+    EXPECT_GT(right - left, 50) << "the text fills the box's width";
+}
+
+TEST(Render, GaugeFrameFromTheRecordedValues) {
+    host::panel_host h;
+    host::loaded_module* module = h.load("fixture_gauge");
+    host::placed_gauge* gauge = h.place(module);
+    h.frame();
+    host::rgba_image day = host::render_gauge(h, gauge);
+    ASSERT_EQ(day.width, fixture_width);
+    ASSERT_EQ(day.height, fixture_height);
+    EXPECT_TRUE(is(day.at(5, 140), 200, 200, 200)) << "the day background; the night one hidden";
+    EXPECT_TRUE(is(day.at(160, 20), 60, 0, 0)) << "the lamp's picture 0";
+    EXPECT_TRUE(is(day.at(60, 100), 255, 255, 255)) << "the needle at 0 points at (20, 100)";
+
+    h.set_f64(fixture_lamp_token, 1.0);
+    h.set_f64(fixture_needle_token, 50.0);
+    h.frame();
+    host::rgba_image lit = host::render_gauge(h, gauge);
+    EXPECT_TRUE(is(lit.at(160, 20), 255, 0, 0)) << "picture 1 is id + 3";
+    EXPECT_TRUE(is(lit.at(100, 60), 255, 255, 255)) << "the needle at 50 points up at (100, 20)";
+
+    h.set_f64(fixture_needle_token, 150.0);  // hides the lamp
+    h.frame();
+    host::rgba_image hidden = host::render_gauge(h, gauge);
+    EXPECT_TRUE(is(hidden.at(160, 20), 200, 200, 200)) << "a hidden element is not drawn";
+    h.kill(gauge);
+    h.unload(module);
+}
+
+TEST(Render, TwoListGaugeDrawsTheListItPlotted) {
+    host::panel_host h;
+    ASSERT_TRUE(h.master_create());
+    h.master_write(offsetof(master_block, panel_power), 1);
+    h.master_write(offsetof(master_block, night_lighting), 0);
+    host::loaded_module* module = h.load("fixture_two_lists");
+    host::placed_gauge* gauge = h.place(module);
+    h.frame();
+    EXPECT_TRUE(is(host::render_gauge(h, gauge).at(5, 140), 200, 200, 200));
+    h.master_write(offsetof(master_block, night_lighting), 1);
+    h.frame();
+    h.frame();
+    EXPECT_TRUE(is(host::render_gauge(h, gauge).at(5, 140), 40, 40, 80));
+    h.kill(gauge);
+    h.unload(module);
+}
