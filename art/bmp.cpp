@@ -47,7 +47,9 @@ void put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(uint8_t(v >> 8));
 }
 
-uint32_t row_bytes(int width, int bits) { return ((uint32_t(width) * uint32_t(bits) + 31) / 32) * 4; }
+uint32_t row_bytes(int width, int bits) {
+    return ((uint32_t(width) * uint32_t(bits) + 31) / 32) * 4;
+}
 
 // File header and BITMAPINFOHEADER, then the palette.
 std::vector<uint8_t> header(const picture& p, int bits, const std::vector<rgb>& palette) {
@@ -163,9 +165,15 @@ std::vector<rgb> colours_of(const picture& p, size_t limit) {
     return out;
 }
 
-std::vector<uint8_t> bmp8(const picture& p, const std::vector<rgb>& palette) { return indexed(p, palette, 8); }
-std::vector<uint8_t> bmp8(const picture& p) { return indexed(p, colours_of(p), 8); }
-std::vector<uint8_t> bmp1(const picture& p, rgb zero, rgb one) { return indexed(p, {zero, one}, 1); }
+std::vector<uint8_t> bmp8(const picture& p, const std::vector<rgb>& palette) {
+    return indexed(p, palette, 8);
+}
+std::vector<uint8_t> bmp8(const picture& p) {
+    return indexed(p, colours_of(p), 8);
+}
+std::vector<uint8_t> bmp1(const picture& p, rgb zero, rgb one) {
+    return indexed(p, {zero, one}, 1);
+}
 
 bmp_info read_bmp_info(const std::vector<uint8_t>& f) {
     if (f.size() < 54 || f[0] != 'B' || f[1] != 'M') {

@@ -19,7 +19,9 @@ namespace art {
 
 constexpr double pi = 3.14159265358979323846;
 
-inline double radians(double degrees) { return degrees * pi / 180.0; }
+inline double radians(double degrees) {
+    return degrees * pi / 180.0;
+}
 
 // Bearing of (x, y) from (cx, cy): degrees clockwise from 12 o'clock, in [0, 360).
 inline double bearing(double cx, double cy, double x, double y) {

@@ -2,6 +2,8 @@
 // resources.rc, the resource script that embeds them, and pictures.txt, the manifest (id, width,
 // height, bits per pixel) that the resource test reads. Files whose bytes are unchanged are left
 // alone, so an unchanged picture does not rebuild its module. --png also writes <id>.png, to look at.
+#include "art/generator.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "art/generator.h"
 #include "art/kit.h"
 
 namespace {

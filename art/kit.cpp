@@ -198,7 +198,9 @@ void text_at(cairo_t* cr, font f, double size, const std::string& utf8, double x
 
 namespace {
 // cairo's angles run clockwise from 3 o'clock (y down); ours from 12 o'clock.
-double cairo_angle(double a) { return radians(a - 90.0); }
+double cairo_angle(double a) {
+    return radians(a - 90.0);
+}
 
 rgb mix(rgb a, rgb b, double t) {
     auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
@@ -228,9 +230,11 @@ void ring(cairo_t* cr, double cx, double cy, double inner, double outer, rgb col
 void round_face(cairo_t* cr, double cx, double cy, double face_radius, double bezel_radius, const palette::scheme& s) {
     // The bezel: lit from the upper left, a dark outer edge and a dark groove at the face.
     cairo_save(cr);
-    cairo_pattern_t* light = cairo_pattern_create_linear(cx - bezel_radius, cy - bezel_radius, cx + bezel_radius,
-                                                         cy + bezel_radius);
-    auto stop = [light](double at, rgb c) { cairo_pattern_add_color_stop_rgb(light, at, c.r / 255.0, c.g / 255.0, c.b / 255.0); };
+    cairo_pattern_t* light =
+        cairo_pattern_create_linear(cx - bezel_radius, cy - bezel_radius, cx + bezel_radius, cy + bezel_radius);
+    auto stop = [light](double at, rgb c) {
+        cairo_pattern_add_color_stop_rgb(light, at, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
     stop(0.0, s.bezel_light);
     stop(0.5, s.bezel);
     stop(1.0, s.bezel_dark);
@@ -268,8 +272,8 @@ void arc_band(cairo_t* cr, double cx, double cy, double from, double to, double 
     cairo_fill(cr);
 }
 
-void dial_label(cairo_t* cr, double cx, double cy, double angle, double r, font f, double size,
-                const std::string& text, rgb colour) {
+void dial_label(cairo_t* cr, double cx, double cy, double angle, double r, font f, double size, const std::string& text,
+                rgb colour) {
     xy p = on_bearing(cx, cy, angle, r);
     text_centred(cr, f, size, text, p.x, p.y, colour);
 }
@@ -309,9 +313,10 @@ void knob(cairo_t* cr, double cx, double cy, double radius, double pointer, cons
         arc_band(cr, cx, cy, a, a + 360.0 / teeth / 2, radius * 0.8, radius - 0.6, s.hub_rim);
     }
     cairo_save(cr);
-    cairo_pattern_t* dome = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.3, radius * 0.1, cx, cy,
-                                                        radius * 0.8);
-    cairo_pattern_add_color_stop_rgb(dome, 0, s.bezel_light.r / 255.0, s.bezel_light.g / 255.0, s.bezel_light.b / 255.0);
+    cairo_pattern_t* dome =
+        cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.3, radius * 0.1, cx, cy, radius * 0.8);
+    cairo_pattern_add_color_stop_rgb(dome, 0, s.bezel_light.r / 255.0, s.bezel_light.g / 255.0,
+                                     s.bezel_light.b / 255.0);
     cairo_pattern_add_color_stop_rgb(dome, 1, s.hub.r / 255.0, s.hub.g / 255.0, s.hub.b / 255.0);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, radius * 0.78, 0, 2 * pi);
@@ -483,8 +488,8 @@ void disc_lamp_on(cairo_t* cr, double cx, double cy, double radius, rgb glass, b
         return;
     }
     cairo_save(cr);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.35, radius * 0.05, cx, cy,
-                                                        radius);
+    cairo_pattern_t* glow =
+        cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.35, radius * 0.05, cx, cy, radius);
     rgb hot = mix(glass, rgb{255, 255, 255}, 0.55);
     rgb rim = mix(glass, palette::near_black, 0.35);
     cairo_pattern_add_color_stop_rgb(glow, 0, hot.r / 255.0, hot.g / 255.0, hot.b / 255.0);
@@ -645,8 +650,8 @@ picture push_button(int width, int height, rgb colour, bool pressed, const std::
     cairo_fill(cr);
     if (!label.empty()) {
         double size = std::min(height * 0.45, width * 0.9 / std::max<size_t>(1, label.size()) * 1.6);
-        text_centred(cr, font::sans_bold, size, label, width / 2.0 + (pressed ? 0.5 : 0), height / 2.0 + (pressed ? 0.5 : 0),
-                     s.marking);
+        text_centred(cr, font::sans_bold, size, label, width / 2.0 + (pressed ? 0.5 : 0),
+                     height / 2.0 + (pressed ? 0.5 : 0), s.marking);
     }
     return c.finish();
 }

@@ -24,10 +24,12 @@
 
 namespace art {
 
-inline double at(double pixel) { return pixel + 0.5; }
+inline double at(double pixel) {
+    return pixel + 0.5;
+}
 
 class canvas {
-   public:
+ public:
     canvas(int width, int height);
     ~canvas();
     canvas(const canvas&) = delete;
@@ -46,7 +48,7 @@ class canvas {
     // are drawn at their full colour: a hard silhouette for overlays on light backgrounds.
     picture finish_silhouette() const;
 
-   private:
+ private:
     int width_;
     int height_;
     bool antialias_ = true;
@@ -91,8 +93,8 @@ void tick(cairo_t* cr, double cx, double cy, double angle, double r_in, double r
 // A band between radii, clockwise from angle `from` to angle `to` (to >= from, unwrapped).
 void arc_band(cairo_t* cr, double cx, double cy, double from, double to, double r_in, double r_out, rgb colour);
 // Upright text centred at radius r on `angle`.
-void dial_label(cairo_t* cr, double cx, double cy, double angle, double r, font f, double size,
-                const std::string& text, rgb colour);
+void dial_label(cairo_t* cr, double cx, double cy, double angle, double r, font f, double size, const std::string& text,
+                rgb colour);
 
 // A needle table and the calibration of its dial: what the marks between rows read.
 struct dial_scale {
@@ -110,8 +112,7 @@ struct dial_scale {
 
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double radius);
 // A recessed frame: a border ring of `border` pixels round a filled inside.
-void frame_box(cairo_t* cr, double x, double y, double w, double h, double radius, double border, rgb inside,
-               rgb edge);
+void frame_box(cairo_t* cr, double x, double y, double w, double h, double radius, double border, rgb inside, rgb edge);
 // A round knurled knob with a pointer line at `pointer` degrees.
 void knob(cairo_t* cr, double cx, double cy, double radius, double pointer, const palette::scheme& s);
 // A screw head.

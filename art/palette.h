@@ -20,20 +20,20 @@ struct scheme {
     rgb needle;       // pointers
     rgb hub;          // needle hubs, knob bodies
     rgb hub_rim;
-    rgb bezel;        // the metal ring round a face
+    rgb bezel;  // the metal ring round a face
     rgb bezel_light;
     rgb bezel_dark;
-    rgb frame;        // readout frames and window borders
-    rgb drum;         // drum background
+    rgb frame;  // readout frames and window borders
+    rgb drum;   // drum background
     rgb drum_digit;
-    rgb panel;        // flat panel faces
+    rgb panel;  // flat panel faces
     rgb panel_text;
-    rgb yellow;       // caution arcs
-    rgb red;          // limit arcs, warning flags, lamps
-    rgb green;        // normal ranges
-    rgb amber;        // lamps
-    rgb white;        // flag captions, pointers that stay white
-    rgb lamp_off_red; // an unlit red lamp's glass
+    rgb yellow;        // caution arcs
+    rgb red;           // limit arcs, warning flags, lamps
+    rgb green;         // normal ranges
+    rgb amber;         // lamps
+    rgb white;         // flag captions, pointers that stay white
+    rgb lamp_off_red;  // an unlit red lamp's glass
 };
 
 inline constexpr scheme day{
@@ -83,6 +83,8 @@ inline constexpr scheme night{
     .lamp_off_red = {56, 12, 12},
 };
 
-inline const scheme& of(lighting l) { return l == lighting::day ? day : night; }
+inline const scheme& of(lighting l) {
+    return l == lighting::day ? day : night;
+}
 
 }  // namespace art::palette

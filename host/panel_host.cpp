@@ -417,10 +417,16 @@ std::string panel_host::picture_file(const loaded_module* module, int32_t resour
     return art_dir_ + "/" + module->name + "/" + std::to_string(resource_id) + ".bmp";
 }
 
-const std::string& panel_host::module_name(const loaded_module* module) const { return module->name; }
+const std::string& panel_host::module_name(const loaded_module* module) const {
+    return module->name;
+}
 
-loaded_module* panel_host::module(const placed_gauge* gauge) const { return gauge->module; }
-const gauge_header* panel_host::header(const placed_gauge* gauge) const { return gauge->header; }
+loaded_module* panel_host::module(const placed_gauge* gauge) const {
+    return gauge->module;
+}
+const gauge_header* panel_host::header(const placed_gauge* gauge) const {
+    return gauge->header;
+}
 
 element_header* panel_host::plotted_root(const placed_gauge* gauge) const {
     auto it = plotted_.find(gauge->header);

@@ -59,7 +59,9 @@ struct surface {
     surface& operator=(const surface&) = delete;
 };
 
-double at(int32_t pixel) { return pixel + 0.5; }
+double at(int32_t pixel) {
+    return pixel + 0.5;
+}
 
 art::rgb colour_of(uint32_t colorref) {
     return {uint8_t(colorref & 0xff), uint8_t((colorref >> 8) & 0xff), uint8_t((colorref >> 16) & 0xff)};
@@ -153,12 +155,14 @@ void frame_canvas::text(point position, int width, int height, const std::string
     }
     bool mono = lower.find("quartz") != std::string::npos || lower.find("glass") != std::string::npos;
     bool bold = weight >= 700;
-    art::font f = mono ? (bold ? art::font::mono_bold : art::font::mono) : (bold ? art::font::sans_bold : art::font::sans);
+    art::font f =
+        mono ? (bold ? art::font::mono_bold : art::font::mono) : (bold ? art::font::sans_bold : art::font::sans);
     // The size at which char_count digits fill the box's width or 80 % of its height.
     std::string widest(size_t(std::max(1, char_count)), '0');
     art::ink_box unit = art::measure(f, 100, widest);
     art::ink_box digit = art::measure(f, 100, "0");
-    double size = 100 * std::min(0.92 * width / std::max(1.0, unit.advance), 0.8 * height / std::max(1.0, digit.height));
+    double size =
+        100 * std::min(0.92 * width / std::max(1.0, unit.advance), 0.8 * height / std::max(1.0, digit.height));
     cairo_save(cr_);
     cairo_rectangle(cr_, position.x, position.y, width, height);
     cairo_clip(cr_);
@@ -205,7 +209,7 @@ double fraction(double value, double min, double max) {
 }
 
 class picture_cache {
-   public:
+ public:
     picture_cache(const panel_host& host, const loaded_module* module) : host_(host), module_(module) {}
     // The picture of a resource id; an empty picture when the module has none.
     const art::picture& get(int32_t id) {
@@ -222,7 +226,7 @@ class picture_cache {
         return pictures_.emplace(id, std::move(p)).first->second;
     }
 
-   private:
+ private:
     const panel_host& host_;
     const loaded_module* module_;
     std::map<int32_t, art::picture> pictures_;
@@ -307,8 +311,8 @@ rgba_image render_gauge(const panel_host& host, const placed_gauge* gauge) {
 }
 
 void write_png(const rgba_image& image, const std::string& path) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, image.width),
-                                                    std::max(1, image.height));
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, image.width), std::max(1, image.height));
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);

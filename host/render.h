@@ -52,7 +52,7 @@ double needle_angle(const needle_element* needle, double value);
 
 // Draws pictures as the host draws the element kinds; the frame starts see-through.
 class frame_canvas {
-   public:
+ public:
     frame_canvas(int width, int height);
     ~frame_canvas();
     frame_canvas(const frame_canvas&) = delete;
@@ -72,7 +72,7 @@ class frame_canvas {
 
     rgba_image result() const;
 
-   private:
+ private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
     int width_;

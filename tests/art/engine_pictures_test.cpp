@@ -14,6 +14,7 @@
 #include "art/generator.h"
 #include "art/kit.h"
 #include "gauges/engines/common/engine_layout.h"
+#include "host/panel_host.h"
 #include "host/render.h"
 
 namespace {
@@ -70,7 +71,9 @@ struct needle_record {
 };
 
 // Brightness of the whitest channel's weakest part: white marks count, coloured arcs hardly.
-double ink(const art::rgb& c) { return std::min({c.r, c.g, c.b}); }
+double ink(const art::rgb& c) {
+    return std::min({c.r, c.g, c.b});
+}
 
 double sample(const art::picture& p, double x, double y) {
     int x0 = int(std::floor(x - 0.5));
@@ -135,8 +138,8 @@ host::rgba_image compose(std::map<int32_t, art::picture>& pics, bool night, cons
                  {L::needle_second_x, L::needle_second_y}, true, host::needle_angle(&bug_record.needle, bug), true);
     }
     auto drum = [&](int32_t x, double v) {
-        f.moving(pics[strip], pics[window], {x, L::drum_y}, 0, (v - L::drum_range_min) / (L::drum_range_max - L::drum_range_min),
-                 true);
+        f.moving(pics[strip], pics[window], {x, L::drum_y}, 0,
+                 (v - L::drum_range_min) / (L::drum_range_max - L::drum_range_min), true);
     };
     drum(L::drum_units_x, units);
     drum(L::drum_tens_x, tens);
@@ -168,8 +171,12 @@ TEST(EnginePictures, EachModuleHasItsBitmapsAtTheirSizes) {
     auto egt = common;
     egt[L::kind_picture_id] = {L::egt_lamp_size, L::egt_lamp_size};
     egt[L::kind_picture_id + 3] = {L::egt_lamp_size, L::egt_lamp_size};
-    for (const expected& e : {expected{"core_speed_a", common}, {"fan_speed_a", common}, {"fan_speed_b", common},
-                              {"pressure_ratio_a", epr}, {"pressure_ratio_b", epr}, {"exhaust_temp_a", egt},
+    for (const expected& e : {expected{"core_speed_a", common},
+                              {"fan_speed_a", common},
+                              {"fan_speed_b", common},
+                              {"pressure_ratio_a", epr},
+                              {"pressure_ratio_b", epr},
+                              {"exhaust_temp_a", egt},
                               {"exhaust_temp_b", egt}}) {
         SCOPED_TRACE(e.module);
         std::map<int32_t, art::picture> pics = pictures_of(e.module);
@@ -200,6 +207,25 @@ TEST(EnginePictures, DrawingIsDeterministicAndSharedWhereTheModulesShareIt) {
     }
 }
 
+TEST(ModuleDrawings, TheBuildsPicturesAreTheDrawingsBytes) {
+    // What the art tool wrote into the build tree is what the drawing code draws here, byte for byte:
+    // nothing in a picture depends on the run (time, memory, the machine's font configuration).
+    int compared = 0;
+    for (const std::string& module : art::modules_with_drawings()) {
+        std::string folder = host::panel_host::default_art_dir() + "/" + module;
+        if (!std::filesystem::exists(folder + "/pictures.txt")) {
+            continue;
+        }
+        auto drawn = art::draw_module(module);
+        ASSERT_TRUE(drawn);
+        for (const auto& [id, e] : drawn->files) {
+            EXPECT_EQ(art::read_file(folder + "/" + std::to_string(id) + ".bmp"), e.file) << module << " " << id;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
 TEST(EnginePictures, DialMarksLieOnTheAnglesOfTheirTableRows) {
     for (const kind& k : kinds()) {
         std::map<int32_t, art::picture> pics = pictures_of(k.module);
@@ -226,9 +252,8 @@ TEST(EnginePictures, NeedleLiesOnItsTableAngleAndReachesTheMarks) {
                 SCOPED_TRACE(std::string(k.module) + (night ? " night" : " day") + " row " + std::to_string(row));
                 // The needle alone, turned as the host turns it for the row's value.
                 host::frame_canvas alone(L::gauge_size, L::gauge_size);
-                alone.needle(pics[night ? L::needle_night_id : L::needle_day_id],
-                             {L::dial_centre_x, L::dial_centre_y}, {L::needle_offset_x, L::needle_offset_y},
-                             {L::needle_second_x, L::needle_second_y}, true,
+                alone.needle(pics[night ? L::needle_night_id : L::needle_day_id], {L::dial_centre_x, L::dial_centre_y},
+                             {L::needle_offset_x, L::needle_offset_y}, {L::needle_second_x, L::needle_second_y}, true,
                              host::needle_angle(&record.needle, k.table[row].value), true);
                 art::picture needle = to_picture(alone.result());
                 double want = table_row_angle(k.table[row]);
@@ -342,7 +367,8 @@ TEST(EnginePictures, BugAndLampSitWhereTheirDataPutThem) {
     const art::picture& lit = egt[L::kind_picture_id + 3];
     EXPECT_GT(lit.at(L::egt_lamp_size / 2, L::egt_lamp_size / 2).r, 200);
     EXPECT_EQ(lit.at(0, 0), art::palette::key);
-    art::rgb painted = egt[L::dial_day_id].at(L::egt_lamp_x + L::egt_lamp_size / 2, L::egt_lamp_y + L::egt_lamp_size / 2);
+    art::rgb painted =
+        egt[L::dial_day_id].at(L::egt_lamp_x + L::egt_lamp_size / 2, L::egt_lamp_y + L::egt_lamp_size / 2);
     EXPECT_GT(painted.r, painted.g + 30);
     EXPECT_LT(painted.r, 120);
 }

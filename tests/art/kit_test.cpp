@@ -1,5 +1,7 @@
 // The drawing kit: BMP files as the modules carry them, the canvas's key black, text placement and
 // the needle-table geometry that the pictures and the host share.
+#include "art/kit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "art/bmp.h"
 #include "art/dial_math.h"
-#include "art/kit.h"
 
 namespace {
 

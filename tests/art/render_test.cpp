@@ -1,5 +1,7 @@
 // Frame rendering in the stand-in host: each element kind drawn as the gauges' data expect, and a
 // whole gauge's frame from the values its update recorded.
+#include "host/render.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,14 +10,15 @@
 #include "art/bmp.h"
 #include "framework/master_block.h"
 #include "host/panel_host.h"
-#include "host/render.h"
 #include "tests/fixture_gauge/fixture_ids.h"
 
 namespace {
 
 using rgba = std::array<uint8_t, 4>;
 
-bool is(const rgba& c, uint8_t r, uint8_t g, uint8_t b) { return c[0] == r && c[1] == g && c[2] == b && c[3] == 255; }
+bool is(const rgba& c, uint8_t r, uint8_t g, uint8_t b) {
+    return c[0] == r && c[1] == g && c[2] == b && c[3] == 255;
+}
 
 // A needle bitmap: white along +x from the pivot (4, 2), on key black.
 art::picture white_bar(int length) {

@@ -97,8 +97,8 @@ TEST(ModulePictures, EveryReferencedBitmapIsCarriedAtItsDrawnSize) {
         for (const auto& [id, d] : manifest) {
             point size = h.picture_size(module, id);
             EXPECT_TRUE(size.x == d.width && size.y == d.height)
-                << "bitmap " << id << " drawn " << d.width << " x " << d.height << " is carried as " << size.x
-                << " x " << size.y;
+                << "bitmap " << id << " drawn " << d.width << " x " << d.height << " is carried as " << size.x << " x "
+                << size.y;
         }
 
         // What the kinds imply about sizes: an icon's pictures share one size; a moving image's

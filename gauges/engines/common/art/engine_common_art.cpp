@@ -26,7 +26,9 @@ std::vector<mark> marks_every(double first, double last, double step, int major_
     return out;
 }
 
-void draw_face(art::canvas& c, const scheme& s) { art::round_face(c.cr(), cx, cy, face_radius, bezel_radius, s); }
+void draw_face(art::canvas& c, const scheme& s) {
+    art::round_face(c.cr(), cx, cy, face_radius, bezel_radius, s);
+}
 
 void draw_arc(art::canvas& c, const art::dial_scale& scale, double from, double to, art::rgb colour) {
     double a = scale.angle_of_mark(from);

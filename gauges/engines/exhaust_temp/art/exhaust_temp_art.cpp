@@ -33,10 +33,10 @@ art::picture egt_dial(lighting l) {
     double nine = scale.angle_of_mark(9);
     double threshold = scale.angle_of_value(L::egt_lamp_threshold);
     double end = scale.angle_of_value(L::egt_table[std::size(L::egt_table) - 1].value);
-    art::arc_band(c.cr(), engine_art::cx, engine_art::cy, nine, threshold, engine_art::arc_inner,
-                  engine_art::arc_outer, s.yellow);
-    art::arc_band(c.cr(), engine_art::cx, engine_art::cy, threshold, end, engine_art::arc_inner,
-                  engine_art::arc_outer, s.red);
+    art::arc_band(c.cr(), engine_art::cx, engine_art::cy, nine, threshold, engine_art::arc_inner, engine_art::arc_outer,
+                  s.yellow);
+    art::arc_band(c.cr(), engine_art::cx, engine_art::cy, threshold, end, engine_art::arc_inner, engine_art::arc_outer,
+                  s.red);
     std::vector<engine_art::mark> marks = engine_art::marks_every(0, 9, 0.5, 2, 0);
     for (auto& m : marks) {
         int hundreds = int(m.reading + 0.25);
@@ -64,7 +64,7 @@ void draw_egt(art::module_pictures& out) {
     // The lamp looks the same by day and by night.
     out.add(L::kind_picture_id, art::picture(L::egt_lamp_size, L::egt_lamp_size));
     out.add(L::kind_picture_id + 3, art::disc_lamp(L::egt_lamp_size, L::egt_lamp_size, lamp_centre, lamp_centre,
-                                                  lamp_radius, art::palette::day.red, true));
+                                                   lamp_radius, art::palette::day.red, true));
 }
 
 }  // namespace

@@ -28,11 +28,9 @@ art::dial_scale n1_scale() {
 
 art::dial_scale n2_scale() {
     const auto& t = L::n2_table;
-    return engine_art::scale_of(engine_art::rows_of(t), {{0, t[0].value},
-                                                         {40, t[1].value},
-                                                         {60, t[2].value},
-                                                         {80, t[3].value},
-                                                         {100, t[4].value}});
+    return engine_art::scale_of(
+        engine_art::rows_of(t),
+        {{0, t[0].value}, {40, t[1].value}, {60, t[2].value}, {80, t[3].value}, {100, t[4].value}});
 }
 
 art::picture spool_dial(const art::dial_scale& scale, const char* legend, lighting l) {
