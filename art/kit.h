@@ -8,7 +8,7 @@
 // - Angles are degrees clockwise from 12 o'clock (art/dial_math.h), as the host turns needles.
 // - A canvas starts see-through: what is never painted comes out as the key (0, 0, 0); what is
 //   painted is laid over near-black, so anti-aliased edges fade into dark grey and no painted pixel
-//   is ever the key (inventory I-12).
+//   is ever the key.
 // - Text is drawn from the DejaVu files themselves (no fontconfig look-up), unhinted, so the same
 //   source gives the same bytes on every machine with the same cairo and fonts.
 #pragma once
@@ -159,7 +159,7 @@ struct drum_cell {
     bool hatched = false;
 };
 // Where the host puts the window's centre on the strip at `value`: the range min..max spans the
-// travel (strip height less window height; inventory I-7).
+// travel (strip height less window height).
 double drum_cell_centre(int strip_height, int window_height, double min, double max, double value);
 picture drum_strip(int width, int height, int window_height, double min, double max,
                    const std::vector<drum_cell>& cells, font f, double size, rgb digit, rgb background);

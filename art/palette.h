@@ -1,7 +1,6 @@
-// The panel palette: one set of colours for every gauge, by day and by night (issue 3: "one panel
-// palette"; inventory I-15). Pure black (0, 0, 0) is the see-through key of elements whose
-// image_flags carry 0x1 (inventory I-12): artwork never paints it where something must show, and
-// paints visible black as near-black (8, 8, 8).
+// The panel palette: one set of colours for every gauge, by day and by night. Pure black (0, 0, 0)
+// is the see-through key of elements whose image_flags carry 0x1: artwork never paints it where
+// something must show, and paints visible black as near-black (8, 8, 8).
 #pragma once
 
 #include "art/bmp.h"

@@ -20,7 +20,7 @@
 // - moving image: its window (id + 3) at the position; the image slides behind it so that min..max
 //   spans its travel (image length less window length), held at the ends; min = max holds it still.
 // - sprite: its window (id + 3) at the position; the texture's centre on the offset point (a gauge
-//   point, inventory I-5), turned by rotation x scale degrees anticlockwise, then moved by X x scale
+//   point), turned by rotation x scale degrees anticlockwise, then moved by X x scale
 //   and Y x scale gauge pixels along the turned axes, drawn at texture scale; the window over it.
 // - elements with image_hidden are skipped; their children are still drawn.
 #pragma once

@@ -95,7 +95,7 @@ art::picture drum_strip_picture(lighting l) {
     // Cells 0 to 9 and 0 again at values 0 to 10. The strip is centred on each cell where the host
     // puts the window at that value: 22 + k x 562 / 10.2 pixels down, 55.1 pixels apart, which is
     // drum layout's "55 pixels apart, the first centred 22 pixels below the top" read through the
-    // moving image's mapping (inventory I-7: 1 pixel apart at the last cell).
+    // moving image's mapping (1 pixel apart at the last cell).
     std::vector<art::drum_cell> cells;
     for (int k = 0; k <= 10; ++k) {
         cells.push_back({double(k), std::to_string(k % 10)});

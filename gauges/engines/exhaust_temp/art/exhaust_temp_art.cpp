@@ -2,7 +2,7 @@
 // over-temperature lamp 0x7000 (unlit: all key black, so the dial's dark red disc shows) and 0x7003
 // (lit), and the common block, for exhaust_temp_a and exhaust_temp_b.
 //
-// Calibration (inventory I-13): the table's first row is 0 and its middle row (raw 16383, 98 deg)
+// Calibration: the table's first row is 0 and its middle row (raw 16383, 98 deg)
 // is the 9 (900 F) mark; the needle turns evenly between them, so the marks every 50 F lie evenly in
 // angle. The drums read 860 there: needle and drums do not agree, by design. Beyond 9 the
 // yellow arc runs to the lamp threshold (raw 18097) and the red arc from there to the table's end

@@ -6,7 +6,7 @@
 // readout frame carries a decimal point between the hundreds and tens drums.
 //
 // The bug serves both copies: the normal one turns about (21, 21), the bright one about (18, 21),
-// 3 pixels further out (inventory I-14). Its triangle points outwards and ends at r 138.5 (day) or
+// 3 pixels further out. Its triangle points outwards and ends at r 138.5 (day) or
 // 141.5 (night), short of the face's edge at r 143, outside the marks (r 128).
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // Pictures of the N1 and N2 indicators: the kind's dial by day (0x1000) and night
 // (0x4000), and the common block. core_speed_a is N2; fan_speed_a and fan_speed_b are N1.
 //
-// Which reading each table row stands for (inventory I-13; the data leave it open):
+// Which reading each table row stands for (the data leave it open):
 // - N1: the rows are exactly 0, 40, 50, 60, 80, 100 and 114 % of raw 15044, and are marked so.
 // - N2: the rows 0, 6350, 9525, 12700 and 15480 are the 0, 40, 60, 80 and 100 marks (the needle
 //   and the drums do not agree there, by design); the last row lies on 110.8 % of the
