@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,7 +99,7 @@ LONG read_bytes(stand_in_mmio* f, char* destination, LONG bytes) {
 
 // Moves the logical position, keeping the buffer when the offset lies within it.
 bool seek_to(stand_in_mmio* f, long long offset) {
-    if (offset < 0 || offset > LONG_MAX) {
+    if (offset < 0 || offset > std::numeric_limits<LONG>::max()) {
         return false;
     }
     LONG target = static_cast<LONG>(offset);

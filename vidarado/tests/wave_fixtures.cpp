@@ -186,6 +186,15 @@ std::vector<reader_case> reader_cases() {
     invalid("riff_too_small.wav",
             join({id_bytes("RIFF"), le32(4), id_bytes("WAVE"), pcm_format(1, 22050, 16), chunk("data", short_samples)}),
             chunk_not_found);
+    // Chunks whose sizes reach past the end of any file a 32-bit offset can address.
+    invalid("huge_chunk.wav",
+            join({id_bytes("RIFF"), le32(200), id_bytes("WAVE"), id_bytes("junk"), le32(0xFFFFFFFF), bytes(20, 0),
+                  pcm_format(1, 22050, 16), chunk("data", short_samples)}),
+            chunk_not_found);
+    invalid("chunk_past_2gib.wav",
+            join({id_bytes("RIFF"), le32(0xFFFFFFFF), id_bytes("WAVE"), id_bytes("junk"), le32(0x80000000),
+                  bytes(20, 0), pcm_format(1, 22050, 16), chunk("data", short_samples)}),
+            chunk_not_found);
     return cases;
 }
 
