@@ -528,3 +528,23 @@ TEST_F(Vidarado, EveryCreationMakesANewDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The stand-in's global memory, as Vidarado relies on it.
+
+TEST(GlobalMemory, FixedBlocksAreTheirOwnHandlesAndABadFreeAborts) {
+    HGLOBAL block = GlobalAlloc(GMEM_ZEROINIT, 24);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GlobalLock(block), block);
+    EXPECT_EQ(GlobalHandle(block), block);
+    const auto* bytes = static_cast<const uint8_t*>(block);
+    EXPECT_TRUE(std::all_of(bytes, bytes + 24, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(stand_in::live_count("global"), 1);
+    EXPECT_EQ(GlobalHandle(bytes + 1), nullptr);
+    EXPECT_EQ(GlobalFree(block), nullptr);
+    EXPECT_EQ(stand_in::live_count("global"), 0);
+    EXPECT_DEATH(GlobalFree(block), "not a live global memory block");
+}
+
+}  // namespace
