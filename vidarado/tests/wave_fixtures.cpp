@@ -10,7 +10,7 @@ namespace fixtures {
 
 namespace {
 
-constexpr char folder[] = "vidarado_fixtures";
+constexpr char folder[] = FIXTURE_FOLDER;
 constexpr int32_t chunk_not_found = 265;  // MMIOERR_CHUNKNOTFOUND
 
 bytes id_bytes(const char* id) {

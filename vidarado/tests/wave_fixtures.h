@@ -32,8 +32,8 @@ bytes samples(size_t count, uint32_t seed);
 // A valid PCM file: 22050 Hz, mono, 16 bits, with these sample bytes.
 bytes pcm_file(const bytes& sample_bytes);
 
-// Writes the file below the tests' fixture folder and gives its path, Windows-style and relative
-// (".\vidarado_fixtures\<name>").
+// Writes the file below the test executable's fixture folder (FIXTURE_FOLDER, in the working
+// folder) and gives its path, Windows-style and relative (".\<folder>\<name>").
 std::string write(const std::string& name, const bytes& content);
 // The path of a written fixture, spelled with as many ".\" steps as make it the given length.
 std::string padded_path(const std::string& name, size_t length);
