@@ -32,6 +32,19 @@ void free_global(void* block) {
     GlobalFree(handle);
 }
 
+// Frees the format record and the sample block, each if there is one, then the record itself.
+void free_record(sound_object* sound) {
+    if (sound->format != nullptr) {
+        free_global(sound->format);
+        sound->format = nullptr;
+    }
+    if (sound->data != nullptr) {
+        free_global(sound->data);
+        sound->data = nullptr;
+    }
+    free_global(sound);
+}
+
 // What a creation has taken that is not yet in the record.
 struct creation {
     bool created_device;
@@ -55,15 +68,7 @@ sound_object* creation_failed(sound_object* sound, const creation& taken) {
         sound_device->Release();
         sound_device = nullptr;
     }
-    if (sound->format != nullptr) {
-        free_global(sound->format);
-        sound->format = nullptr;
-    }
-    if (sound->data != nullptr) {
-        free_global(sound->data);
-        sound->data = nullptr;
-    }
-    free_global(sound);
+    free_record(sound);
     return nullptr;
 }
 
@@ -221,13 +226,5 @@ void sound_release(sound_object* sound) {
         sound_device->Release();
         sound_device = nullptr;
     }
-    if (sound->format != nullptr) {
-        free_global(sound->format);
-        sound->format = nullptr;
-    }
-    if (sound->data != nullptr) {
-        free_global(sound->data);
-        sound->data = nullptr;
-    }
-    free_global(sound);
+    free_record(sound);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "platform/stand_in.h"
 #include "platform/win32.h"
@@ -21,6 +22,12 @@ std::string address(const void* p) {
     char text[32];
     std::snprintf(text, sizeof text, "%p", p);
     return text;
+}
+
+// Logs the call on a block and answers an injected failure: true, with the result to give.
+bool injected(const char* name, const void* block, intptr_t* result) {
+    stand_in::log_call(std::string(name) + "(" + address(block) + ")");
+    return stand_in::should_fail(name, result);
 }
 
 bool is_block(const void* p) {
@@ -70,9 +77,8 @@ extern "C" HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
 }
 
 extern "C" LPVOID WINAPI GlobalLock(HGLOBAL memory) {
-    stand_in::log_call("GlobalLock(" + address(memory) + ")");
     intptr_t result = 0;
-    if (stand_in::should_fail("GlobalLock", &result)) {
+    if (injected("GlobalLock", memory, &result)) {
         return reinterpret_cast<LPVOID>(result);
     }
     if (!is_block(memory)) {
@@ -83,9 +89,8 @@ extern "C" LPVOID WINAPI GlobalLock(HGLOBAL memory) {
 }
 
 extern "C" BOOL WINAPI GlobalUnlock(HGLOBAL memory) {
-    stand_in::log_call("GlobalUnlock(" + address(memory) + ")");
     intptr_t result = 0;
-    if (stand_in::should_fail("GlobalUnlock", &result)) {
+    if (injected("GlobalUnlock", memory, &result)) {
         return static_cast<BOOL>(result);
     }
     if (!is_block(memory)) {
@@ -98,9 +103,8 @@ extern "C" BOOL WINAPI GlobalUnlock(HGLOBAL memory) {
 }
 
 extern "C" HGLOBAL WINAPI GlobalFree(HGLOBAL memory) {
-    stand_in::log_call("GlobalFree(" + address(memory) + ")");
     intptr_t result = 0;
-    if (stand_in::should_fail("GlobalFree", &result)) {
+    if (injected("GlobalFree", memory, &result)) {
         return reinterpret_cast<HGLOBAL>(result);
     }
     if (memory == nullptr) {
@@ -118,9 +122,8 @@ extern "C" HGLOBAL WINAPI GlobalFree(HGLOBAL memory) {
 }
 
 extern "C" HGLOBAL WINAPI GlobalHandle(LPCVOID block) {
-    stand_in::log_call("GlobalHandle(" + address(block) + ")");
     intptr_t result = 0;
-    if (stand_in::should_fail("GlobalHandle", &result)) {
+    if (injected("GlobalHandle", block, &result)) {
         return reinterpret_cast<HGLOBAL>(result);
     }
     if (!is_block(block)) {

@@ -126,6 +126,33 @@ std::string fourcc_text(FOURCC code) {
     return text;
 }
 
+std::string chunk_arguments(const MMCKINFO* chunk, UINT flags) {
+    return (chunk != nullptr ? fourcc_text(chunk->ckid) : "(null)") + "," + std::to_string(flags);
+}
+
+// The common start of the calls on an open file that give an MMRESULT: logs the call, answers an
+// injected failure, finds the file and wants the record. False, with the answer, when the call
+// ends there.
+bool enter(const char* name, const std::string& arguments, HMMIO file, const void* record, stand_in_mmio** f,
+           MMRESULT* answer) {
+    stand_in::log_call(std::string(name) + "(" + arguments + ")");
+    intptr_t result = 0;
+    if (stand_in::should_fail(name, &result)) {
+        *answer = static_cast<MMRESULT>(result);
+        return false;
+    }
+    *f = find(file);
+    if (*f == nullptr) {
+        *answer = MMSYSERR_INVALHANDLE;
+        return false;
+    }
+    if (record == nullptr) {
+        *answer = MMSYSERR_INVALPARAM;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace stand_in {
@@ -242,17 +269,10 @@ extern "C" LONG WINAPI mmioSeek(HMMIO file, LONG offset, int origin) {
 }
 
 extern "C" MMRESULT WINAPI mmioGetInfo(HMMIO file, LPMMIOINFO info, UINT flags) {
-    stand_in::log_call("mmioGetInfo(" + std::to_string(flags) + ")");
-    intptr_t result = 0;
-    if (stand_in::should_fail("mmioGetInfo", &result)) {
-        return static_cast<MMRESULT>(result);
-    }
-    stand_in_mmio* f = find(file);
-    if (f == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (info == nullptr) {
-        return MMSYSERR_INVALPARAM;
+    stand_in_mmio* f = nullptr;
+    MMRESULT answer = MMSYSERR_NOERROR;
+    if (!enter("mmioGetInfo", std::to_string(flags), file, info, &f, &answer)) {
+        return answer;
     }
     std::memset(info, 0, sizeof *info);
     info->dwFlags = f->buffered ? MMIO_ALLOCBUF : 0;
@@ -269,17 +289,10 @@ extern "C" MMRESULT WINAPI mmioGetInfo(HMMIO file, LPMMIOINFO info, UINT flags) 
 }
 
 extern "C" MMRESULT WINAPI mmioSetInfo(HMMIO file, const MMIOINFO* info, UINT flags) {
-    stand_in::log_call("mmioSetInfo(" + std::to_string(flags) + ")");
-    intptr_t result = 0;
-    if (stand_in::should_fail("mmioSetInfo", &result)) {
-        return static_cast<MMRESULT>(result);
-    }
-    stand_in_mmio* f = find(file);
-    if (f == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (info == nullptr) {
-        return MMSYSERR_INVALPARAM;
+    stand_in_mmio* f = nullptr;
+    MMRESULT answer = MMSYSERR_NOERROR;
+    if (!enter("mmioSetInfo", std::to_string(flags), file, info, &f, &answer)) {
+        return answer;
     }
     if (!f->buffered) {
         return MMSYSERR_NOERROR;
@@ -294,17 +307,10 @@ extern "C" MMRESULT WINAPI mmioSetInfo(HMMIO file, const MMIOINFO* info, UINT fl
 }
 
 extern "C" MMRESULT WINAPI mmioAdvance(HMMIO file, LPMMIOINFO info, UINT flags) {
-    stand_in::log_call("mmioAdvance(" + std::to_string(flags) + ")");
-    intptr_t result = 0;
-    if (stand_in::should_fail("mmioAdvance", &result)) {
-        return static_cast<MMRESULT>(result);
-    }
-    stand_in_mmio* f = find(file);
-    if (f == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (info == nullptr) {
-        return MMSYSERR_INVALPARAM;
+    stand_in_mmio* f = nullptr;
+    MMRESULT answer = MMSYSERR_NOERROR;
+    if (!enter("mmioAdvance", std::to_string(flags), file, info, &f, &answer)) {
+        return answer;
     }
     if (flags != MMIO_READ) {
         return MMSYSERR_NOTSUPPORTED;
@@ -328,18 +334,10 @@ extern "C" MMRESULT WINAPI mmioAdvance(HMMIO file, LPMMIOINFO info, UINT flags) 
 }
 
 extern "C" MMRESULT WINAPI mmioDescend(HMMIO file, LPMMCKINFO chunk, const MMCKINFO* parent, UINT flags) {
-    stand_in::log_call("mmioDescend(" + std::string(chunk != nullptr ? fourcc_text(chunk->ckid) : "(null)") + "," +
-                       std::to_string(flags) + ")");
-    intptr_t result = 0;
-    if (stand_in::should_fail("mmioDescend", &result)) {
-        return static_cast<MMRESULT>(result);
-    }
-    stand_in_mmio* f = find(file);
-    if (f == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (chunk == nullptr) {
-        return MMSYSERR_INVALPARAM;
+    stand_in_mmio* f = nullptr;
+    MMRESULT answer = MMSYSERR_NOERROR;
+    if (!enter("mmioDescend", chunk_arguments(chunk, flags), file, chunk, &f, &answer)) {
+        return answer;
     }
     if (flags != 0 && flags != MMIO_FINDCHUNK) {
         return MMSYSERR_NOTSUPPORTED;
@@ -382,18 +380,10 @@ extern "C" MMRESULT WINAPI mmioDescend(HMMIO file, LPMMCKINFO chunk, const MMCKI
 }
 
 extern "C" MMRESULT WINAPI mmioAscend(HMMIO file, LPMMCKINFO chunk, UINT flags) {
-    stand_in::log_call("mmioAscend(" + std::string(chunk != nullptr ? fourcc_text(chunk->ckid) : "(null)") + "," +
-                       std::to_string(flags) + ")");
-    intptr_t result = 0;
-    if (stand_in::should_fail("mmioAscend", &result)) {
-        return static_cast<MMRESULT>(result);
-    }
-    stand_in_mmio* f = find(file);
-    if (f == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (chunk == nullptr) {
-        return MMSYSERR_INVALPARAM;
+    stand_in_mmio* f = nullptr;
+    MMRESULT answer = MMSYSERR_NOERROR;
+    if (!enter("mmioAscend", chunk_arguments(chunk, flags), file, chunk, &f, &answer)) {
+        return answer;
     }
     long long after = static_cast<long long>(chunk->dwDataOffset) + chunk->cksize + (chunk->cksize & 1);
     if (!seek_to(f, after)) {
