@@ -67,7 +67,7 @@ void log_call(const std::string& entry) {
 }
 
 int live_count(const std::string& kind) {
-    return registry_live_count(kind);
+    return registry_live_count(kind) + global_memory_live_count(kind) + mmio_live_count(kind) + dsound_live_count(kind);
 }
 
 int64_t wall_clock() {
