@@ -20,6 +20,9 @@ function(panel_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   if(WIN32)
+    # A wine process has once failed to exit after its tests passed; the windows test preset runs
+    # a timed-out test again, so keep the wait short.
+    set_tests_properties(${name} PROPERTIES TIMEOUT 180)
     # Under wine named objects are shared by every process of the wine server, as on Windows: tests
     # that may map "mm_master" must not overlap.
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK mm_master)
