@@ -24,6 +24,8 @@ extern icon_element start_4_pushed;
 
 namespace {
 
+icon_element* const start_pushed[engine_count] = {&start_1_pushed, &start_2_pushed, &start_3_pushed, &start_4_pushed};
+
 // ---- module words ----
 
 int32_t stby_knob = knob_middle;  // 0..2, 1 = NORM
@@ -139,23 +141,10 @@ void start_button_click(int engine) {
     start_state[engine] = engine_starting;
 }
 
-int32_t GAUGE_CALL start_button_click_engine_1(mouse_position*, uint32_t) {
-    start_button_click(0);
-    return 0;
-}
-
-int32_t GAUGE_CALL start_button_click_engine_2(mouse_position*, uint32_t) {
-    start_button_click(1);
-    return 0;
-}
-
-int32_t GAUGE_CALL start_button_click_engine_3(mouse_position*, uint32_t) {
-    start_button_click(2);
-    return 0;
-}
-
-int32_t GAUGE_CALL start_button_click_engine_4(mouse_position*, uint32_t) {
-    start_button_click(3);
+// One routine per engine, each bound to its engine.
+template <int engine>
+int32_t GAUGE_CALL start_button_click_engine(mouse_position*, uint32_t) {
+    start_button_click(engine);
     return 0;
 }
 
@@ -169,20 +158,10 @@ double start_button_visibility(int engine, icon_element& pushed, const module_va
     return var->value.f64;
 }
 
-double GAUGE_CALL start_button_visibility_engine_1(module_var* var) {
-    return start_button_visibility(0, start_1_pushed, var);
-}
-
-double GAUGE_CALL start_button_visibility_engine_2(module_var* var) {
-    return start_button_visibility(1, start_2_pushed, var);
-}
-
-double GAUGE_CALL start_button_visibility_engine_3(module_var* var) {
-    return start_button_visibility(2, start_3_pushed, var);
-}
-
-double GAUGE_CALL start_button_visibility_engine_4(module_var* var) {
-    return start_button_visibility(3, start_4_pushed, var);
+// One routine per engine, each bound to its engine and its own icon.
+template <int engine>
+double GAUGE_CALL start_button_visibility_engine(module_var* var) {
+    return start_button_visibility(engine, *start_pushed[engine], var);
 }
 
 // ---- start monitors ----
@@ -258,10 +237,10 @@ constinit mouse_rect engine_crank_panel_mouse[] = {
     child(auto_decrease_box, cursor_decrease, auto_knob_decrease),
     child(auto_increase_box, cursor_increase, auto_knob_increase),
     child(toggle_box, cursor_action, ignition_toggle_click),
-    child(start_box[0], cursor_action, start_button_click_engine_1),
-    child(start_box[1], cursor_action, start_button_click_engine_2),
-    child(start_box[2], cursor_action, start_button_click_engine_3),
-    child(start_box[3], cursor_action, start_button_click_engine_4),
+    child(start_box[0], cursor_action, start_button_click_engine<0>),
+    child(start_box[1], cursor_action, start_button_click_engine<1>),
+    child(start_box[2], cursor_action, start_button_click_engine<2>),
+    child(start_box[3], cursor_action, start_button_click_engine<3>),
     {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
     {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
 };
@@ -296,10 +275,14 @@ element_header* roots[] = {&face.header, nullptr};
 
 }  // namespace
 
-constinit icon_element start_1_pushed = icon(button_pushed_id[0], button_place[0], start_button_visibility_engine_1, 1);
-constinit icon_element start_2_pushed = icon(button_pushed_id[1], button_place[1], start_button_visibility_engine_2, 1);
-constinit icon_element start_3_pushed = icon(button_pushed_id[2], button_place[2], start_button_visibility_engine_3, 1);
-constinit icon_element start_4_pushed = icon(button_pushed_id[3], button_place[3], start_button_visibility_engine_4, 1);
+constinit icon_element start_1_pushed =
+    icon(button_pushed_id[0], button_place[0], start_button_visibility_engine<0>, 1);
+constinit icon_element start_2_pushed =
+    icon(button_pushed_id[1], button_place[1], start_button_visibility_engine<1>, 1);
+constinit icon_element start_3_pushed =
+    icon(button_pushed_id[2], button_place[2], start_button_visibility_engine<2>, 1);
+constinit icon_element start_4_pushed =
+    icon(button_pushed_id[3], button_place[3], start_button_visibility_engine<3>, 1);
 
 gauge_header module_gauge_header = {gauge_header_version,
                                     "engine_crank_panel",
