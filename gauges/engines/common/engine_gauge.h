@@ -83,6 +83,11 @@ extern int32_t last_lighting;
 
 double readout_value(double x);
 
+// A reading held at a clamp: x when it is at most the clamp or not a number, else the clamp.
+inline double held_at(double x, double clamp) {
+    return x > clamp ? clamp : x;
+}
+
 double GAUGE_CALL readout_hundreds_callback(module_var* var);
 double GAUGE_CALL readout_tens_callback(module_var* var);
 double GAUGE_CALL readout_units_callback(module_var* var);

@@ -14,8 +14,7 @@ constinit needle_table<std::size(engine_layout::egt_table)> egt_needle_table =
 
 // Readings above the needle's clamp hold it there; NaN passes through.
 double GAUGE_CALL egt_needle_callback(module_var* var) {
-    double x = var->value.f64;
-    return x > egt_needle_clamp ? egt_needle_clamp : x;
+    return held_at(var->value.f64, egt_needle_clamp);
 }
 
 // 1, the red picture, from the threshold up; 0, the unlit picture, below it and for NaN.
@@ -23,7 +22,7 @@ double GAUGE_CALL over_temp_lamp_callback(module_var* var) {
     return var->value.f64 >= egt_lamp_threshold ? 1.0 : 0.0;
 }
 
-// The knob-sized region takes no clicks: it has no rectangles.
+// The region in the corner where the EPR dial has its knob takes no clicks: it has no rectangles.
 mouse_rect egt_mouse[] = {
     {mouse_region, 0, 0, 0, 0, cursor_none, egt_help_id, 0, 0, nullptr, 0},
     {mouse_region, engine_layout::epr_knob_x, engine_layout::epr_knob_y, engine_layout::epr_knob_size,
@@ -54,8 +53,7 @@ constinit engine_elements engine_chain =
 
 // Degrees Fahrenheit, 0 to 860; NaN stays NaN.
 double readout_value(double x) {
-    double held = x > egt_readout_clamp ? egt_readout_clamp : x;
-    return held * engine_layout::egt_readout_scale;
+    return held_at(x, egt_readout_clamp) * engine_layout::egt_readout_scale;
 }
 
 const gauge_definition module_gauge = engine_gauge_definition(egt_mouse, core_speed_update_step);

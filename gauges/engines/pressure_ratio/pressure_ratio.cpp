@@ -22,8 +22,7 @@ double bug_value = 60.0;
 
 // Readings above the clamp hold the needle there; NaN passes through.
 double GAUGE_CALL epr_needle_callback(module_var* var) {
-    double x = var->value.f64;
-    return x > epr_clamp ? epr_clamp : x;
+    return held_at(var->value.f64, epr_clamp);
 }
 
 double GAUGE_CALL bug_needle_callback(module_var*) {
@@ -81,8 +80,7 @@ constinit engine_elements engine_chain =
 
 // EPR x 100 on the drums' own scale: 0 to 171.27; NaN stays NaN.
 double readout_value(double x) {
-    double held = x > epr_clamp ? epr_clamp : x;
-    return held * engine_layout::epr_readout_scale;
+    return held_at(x, epr_clamp) * engine_layout::epr_readout_scale;
 }
 
 namespace {

@@ -12,8 +12,7 @@ constinit needle_table<std::size(spool_points)> spool_table = make_needle_table(
 
 // Readings above the clamp hold the needle there; NaN passes through.
 double GAUGE_CALL spool_needle_callback(module_var* var) {
-    double x = var->value.f64;
-    return x > spool_clamp ? spool_clamp : x;
+    return held_at(var->value.f64, spool_clamp);
 }
 
 mouse_rect spool_mouse[] = {
@@ -30,8 +29,7 @@ constinit engine_elements engine_chain =
 
 // 0 to 107 for N2, 0 to 114 for N1; NaN stays NaN.
 double readout_value(double x) {
-    double held = x > spool_clamp ? spool_clamp : x;
-    return held / spool_clamp * spool_scale;
+    return held_at(x, spool_clamp) / spool_clamp * spool_scale;
 }
 
 const gauge_definition module_gauge = engine_gauge_definition(spool_mouse, core_speed_update_step);

@@ -149,4 +149,25 @@ inline void expect_readout(const readout& got, readout want, double tolerance, c
     EXPECT_NEAR(got.units, want.units, tolerance) << what << " units";
 }
 
+// A raw reading and what it shows: the needle's value, the drums, and the needle table's row whose
+// value the needle stands on (-1 between rows).
+struct reading {
+    double raw;
+    double needle;
+    readout drums;
+    int needle_row;
+};
+
+inline void expect_reading(engine_gauge& g, const reading& r) {
+    SCOPED_TRACE(g.module_name + " at " + std::to_string(r.raw));
+    g.feed(r.raw);
+    g.update();
+    EXPECT_EQ(g.needle(), r.needle);
+    if (r.needle_row >= 0) {
+        const auto* needle = reinterpret_cast<const needle_element*>(g.day_needle);
+        EXPECT_EQ(double(needle->table[r.needle_row].value), r.needle);
+    }
+    expect_readout(g.drums(), r.drums, 1e-9, "drums");
+}
+
 }  // namespace engine_test

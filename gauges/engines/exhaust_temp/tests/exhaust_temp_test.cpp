@@ -14,12 +14,7 @@ using namespace engine_test;
 const char* const egt_modules[] = {"exhaust_temp_a", "exhaust_temp_b"};
 
 TEST(ExhaustTemp, ReadoutStopsAt860WhileTheNeedleRisesTo18574) {
-    struct reading_case {
-        double raw;
-        double needle;
-        readout drums;
-        int needle_row;
-    } cases[] = {
+    const reading cases[] = {
         {16383, 16383, {8, 5.8950259383582, 9.8950259383582}, 1},  // the middle point, 859.9
         {16385, 16385, {8, 6, 0}, -1},
         {17500, 17500, {8, 6, 0}, -1},  // the needle's clamp would read 975 on the drums' scale
@@ -31,16 +26,8 @@ TEST(ExhaustTemp, ReadoutStopsAt860WhileTheNeedleRisesTo18574) {
         host::panel_host h;
         engine_gauge g = place_engine(h, module);
         ASSERT_EQ(g.own.size(), 1u);
-        for (const reading_case& c : cases) {
-            SCOPED_TRACE(std::string(module) + " at " + std::to_string(c.raw));
-            g.feed(c.raw);
-            g.update();
-            EXPECT_EQ(g.needle(), c.needle);
-            if (c.needle_row >= 0) {
-                EXPECT_EQ(double(reinterpret_cast<const needle_element*>(g.day_needle)->table[c.needle_row].value),
-                          c.needle);
-            }
-            expect_readout(g.drums(), c.drums, 1e-9, "drums");
+        for (const reading& r : cases) {
+            expect_reading(g, r);
         }
     }
 }

@@ -20,12 +20,7 @@ double bug(const engine_gauge& g) {
 }
 
 TEST(PressureRatio, NeedleMarksAndDrumsOnTheirOwnScale) {
-    struct reading_case {
-        double raw;
-        double needle;
-        readout drums;
-        int needle_row;  // the table row (dial mark) the needle stands on, or -1
-    } cases[] = {
+    const reading cases[] = {
         {9766, 9766, {0, 9, 5.37254901960785}, 1},    // 1.0 mark, drums 095
         {17538, 17538, {1, 7, 1.27214465552757}, 5},  // 1.8 mark, drums 171
         {30000, 17538, {1, 7, 1.27214465552757}, 5},  // held there
@@ -36,16 +31,8 @@ TEST(PressureRatio, NeedleMarksAndDrumsOnTheirOwnScale) {
         host::panel_host h;
         engine_gauge g = place_engine(h, module);
         ASSERT_EQ(g.own.size(), 2u);
-        for (const reading_case& c : cases) {
-            SCOPED_TRACE(std::string(module) + " at " + std::to_string(c.raw));
-            g.feed(c.raw);
-            g.update();
-            EXPECT_EQ(g.needle(), c.needle);
-            if (c.needle_row >= 0) {
-                EXPECT_EQ(double(reinterpret_cast<const needle_element*>(g.day_needle)->table[c.needle_row].value),
-                          c.needle);
-            }
-            expect_readout(g.drums(), c.drums, 1e-9, "drums");
+        for (const reading& r : cases) {
+            expect_reading(g, r);
         }
     }
 }

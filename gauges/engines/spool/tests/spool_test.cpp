@@ -7,46 +7,32 @@ namespace {
 
 using namespace engine_test;
 
-const needle_element* needle_record(const engine_gauge& g) {
-    return reinterpret_cast<const needle_element*>(g.day_needle);
-}
-
 struct reading_case {
     const char* module;
-    double raw;
-    double needle;
-    readout drums;
-    int needle_row;  // the table row the needle stands on, or -1
+    reading r;
 };
 
 TEST(SpoolSpeed, NeedleFollowsItsTableAndDrumsFollowThePercentage) {
     const reading_case cases[] = {
         // Held at the clamp: N2 reads 107, N1 114.
-        {"core_speed_a", 16998, 16998, {1, 0, 7}, -1},
-        {"core_speed_a", 25000, 16998, {1, 0, 7}, -1},
-        {"fan_speed_a", 17150, 17150, {1, 1, 4}, 6},
-        {"fan_speed_b", 40000, 17150, {1, 1, 4}, 6},
+        {"core_speed_a", {16998, 16998, {1, 0, 7}, -1}},
+        {"core_speed_a", {25000, 16998, {1, 0, 7}, -1}},
+        {"fan_speed_a", {17150, 17150, {1, 1, 4}, 6}},
+        {"fan_speed_b", {40000, 17150, {1, 1, 4}, 6}},
         // The two disagree: the needle on a table row, the drums on their own scale.
-        {"core_speed_a", 15480, 15480, {0, 9, 7.44440522414402}, 4},  // 097
-        {"fan_speed_a", 6018, 6018, {0, 4, 0.00303206997084}, 1},     // 040
-        {"fan_speed_b", 6018, 6018, {0, 4, 0.00303206997084}, 1},
+        {"core_speed_a", {15480, 15480, {0, 9, 7.44440522414402}, 4}},  // 097
+        {"fan_speed_a", {6018, 6018, {0, 4, 0.00303206997084}, 1}},     // 040
+        {"fan_speed_b", {6018, 6018, {0, 4, 0.00303206997084}, 1}},
         // Beyond the N2 table's last row the needle value still rises to the clamp.
-        {"core_speed_a", 16988, 16988, {1, 0, 6.93705141781386}, 5},
-        {"core_speed_a", 16995, 16995, {1, 0, 6.98111542534416}, -1},
-        {"core_speed_a", 0, 0, {0, 0, 0}, 0},
+        {"core_speed_a", {16988, 16988, {1, 0, 6.93705141781386}, 5}},
+        {"core_speed_a", {16995, 16995, {1, 0, 6.98111542534416}, -1}},
+        {"core_speed_a", {0, 0, {0, 0, 0}, 0}},
     };
     for (const reading_case& c : cases) {
-        SCOPED_TRACE(std::string(c.module) + " at " + std::to_string(c.raw));
         host::panel_host h;
         engine_gauge g = place_engine(h, c.module);
         ASSERT_NE(g.day_needle, nullptr);
-        g.feed(c.raw);
-        g.update();
-        EXPECT_EQ(g.needle(), c.needle);
-        if (c.needle_row >= 0) {
-            EXPECT_EQ(double(needle_record(g)->table[c.needle_row].value), c.needle);
-        }
-        expect_readout(g.drums(), c.drums, 1e-9, "drums");
+        expect_reading(g, c.r);
     }
 }
 
