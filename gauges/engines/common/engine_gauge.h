@@ -28,8 +28,6 @@
 #define ENGINE_STRING2(a) #a
 #define ENGINE_STRING(a) ENGINE_STRING2(a)
 
-#pragma pack(push, 4)
-
 // A needle's table, filled from the layout's dial points; the host fills the rows' last words.
 template <size_t rows>
 struct needle_table {
@@ -63,8 +61,6 @@ struct engine_elements {
     element_header* after_day_needle[2];
     element_header* roots[2];
 };
-
-#pragma pack(pop)
 
 // The needle's part of a build.
 struct engine_needle_data {
