@@ -29,9 +29,4 @@ function(engine_module module)
       ${common}/engine_gauge.cpp
     DEFINITIONS ${definitions}
     SHIPPED)
-  if(WIN32)
-    # Doubles computed as doubles, as on x86-64: the x87 unit's wider intermediates would put the
-    # drums a hair off their digits (860 read as 859.99...).
-    target_compile_options(${module} PRIVATE -msse2 -mfpmath=sse)
-  endif()
 endfunction()
