@@ -91,8 +91,14 @@ void fill_unused(panels_unused_slot* table, std::integer_sequence<int, slots...>
     ((table[slots] = unused_slot<slots>), ...);
 }
 
+bool inside(int32_t px, int32_t py, int32_t x, int32_t y, int32_t w, int32_t h) {
+    return px >= x && py >= y && px < x + w && py < y + h;
+}
+
+}  // namespace
+
 // The variable records of an element, in the kind's order.
-std::vector<std::pair<module_var*, element_callback>> element_records(element_header* e) {
+std::vector<std::pair<module_var*, element_callback>> panel_host::element_records(element_header* e) {
     switch (e->kind) {
         case element_needle: {
             auto* n = reinterpret_cast<needle_element*>(e);
@@ -118,12 +124,6 @@ std::vector<std::pair<module_var*, element_callback>> element_records(element_he
             return {};
     }
 }
-
-bool inside(int32_t px, int32_t py, int32_t x, int32_t y, int32_t w, int32_t h) {
-    return px >= x && py >= y && px < x + w && py < y + h;
-}
-
-}  // namespace
 
 panel_host* current_host() {
     return the_host;
@@ -663,8 +663,11 @@ bool panel_host::master_create() {
     if (master_ != nullptr) {
         return true;
     }
-    HANDLE mapping =
-        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, master_block_size, master_block_name);
+    return master_map(
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, master_block_size, master_block_name));
+}
+
+bool panel_host::master_map(void* mapping) {
     if (mapping == nullptr) {
         return false;
     }
@@ -682,18 +685,7 @@ bool panel_host::master_open() {
     if (master_ != nullptr) {
         return true;
     }
-    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, master_block_name);
-    if (mapping == nullptr) {
-        return false;
-    }
-    void* view = MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, 0);
-    if (view == nullptr) {
-        CloseHandle(mapping);
-        return false;
-    }
-    master_mapping_ = mapping;
-    master_ = static_cast<master_block*>(view);
-    return true;
+    return master_map(OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, master_block_name));
 }
 
 void panel_host::master_close() {

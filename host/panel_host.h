@@ -98,6 +98,9 @@ class panel_host {
 
     // Elements, in drawing order, of the list whose root is given (hidden elements included).
     static std::vector<element_header*> tree(element_header* root);
+    // An element's variable records and their callbacks, in the kind's order (none for static
+    // images and strings).
+    static std::vector<std::pair<module_var*, element_callback>> element_records(element_header* element);
     static bool hidden(const element_header* element) { return (element->image_flags & image_hidden) != 0; }
     // What the last update gave the element; absent if its list has not been updated.
     const element_values* values(const element_header* element) const;
@@ -158,6 +161,7 @@ class panel_host {
     element_header* plotted_root(const placed_gauge* gauge) const;
 
  private:
+    bool master_map(void* mapping);  // maps a view of the block's mapping handle, or closes it
     bool mouse_event(placed_gauge* gauge, int32_t x, int32_t y, uint32_t event);
     loaded_module* module_of(const gauge_header* gauge) const;
     void record(const char* service, const void* target, int32_t argument = 0, const void* extra = nullptr);

@@ -42,33 +42,6 @@ const double extremes[] = {std::nan(""),
                            std::numeric_limits<double>::denorm_min()};
 const int32_t integer_extremes[] = {INT32_MIN, INT32_MAX, -1, 0};
 
-std::vector<std::pair<module_var*, element_callback>> callbacks_of(element_header* e) {
-    switch (e->kind) {
-        case element_needle: {
-            auto* n = reinterpret_cast<needle_element*>(e);
-            return {{&n->var, n->callback}};
-        }
-        case element_slider: {
-            auto* s = reinterpret_cast<slider_element*>(e);
-            return {{&s->x_var, s->x_callback}, {&s->y_var, s->y_callback}};
-        }
-        case element_icon: {
-            auto* i = reinterpret_cast<icon_element*>(e);
-            return {{&i->var, i->callback}};
-        }
-        case element_moving_image: {
-            auto* m = reinterpret_cast<moving_image_element*>(e);
-            return {{&m->x_var, m->x_callback}, {&m->y_var, m->y_callback}};
-        }
-        case element_sprite: {
-            auto* s = reinterpret_cast<sprite_element*>(e);
-            return {{&s->x_var, s->x_callback}, {&s->y_var, s->y_callback}, {&s->rotation_var, s->rotation_callback}};
-        }
-        default:
-            return {};
-    }
-}
-
 class EveryModule : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryModule, CallbacksSurviveExtremeValues) {
@@ -80,7 +53,7 @@ TEST_P(EveryModule, CallbacksSurviveExtremeValues) {
     for (element_header* root : host::panel_host::roots(h.header(module))) {
         for (element_header* e : host::panel_host::tree(root)) {
             elements.push_back(e);
-            for (auto [var, callback] : callbacks_of(e)) {
+            for (auto [var, callback] : host::panel_host::element_records(e)) {
                 tokens.insert(var->token);
             }
             if (e->kind == element_string) {
@@ -110,7 +83,7 @@ TEST_P(EveryModule, CallbacksSurviveExtremeValues) {
 
     // Directly: each callback with each value.
     for (element_header* e : elements) {
-        for (auto [var, callback] : callbacks_of(e)) {
+        for (auto [var, callback] : host::panel_host::element_records(e)) {
             if (callback == nullptr) {
                 continue;
             }
