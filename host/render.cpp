@@ -133,6 +133,9 @@ void frame_canvas::sprite(const art::picture& texture, const art::picture& windo
     cairo_translate(cr_, -texture.width / 2.0, -texture.height / 2.0);
     cairo_set_source_surface(cr_, s.s, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+    // Past its edges a texture goes on in its edge colours (an attitude ball shifted by its full
+    // pitch still fills its window); a see-through edge stays see-through.
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_paint(cr_);
     cairo_restore(cr_);
     image(window, position.x, position.y, true);
