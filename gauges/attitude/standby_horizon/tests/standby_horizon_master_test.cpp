@@ -1,0 +1,173 @@
+// The standby attitude indicator connected to the master block: the gyro's topple and recovery on
+// panel power, the OFF flag, and the day/night pairs. The host creates the block before the gauge
+// is placed.
+#include <string>
+#include <vector>
+
+#include "standby_fixture.h"
+
+namespace {
+
+constexpr size_t panel_power = offsetof(master_block, panel_power);
+constexpr size_t night_lighting = offsetof(master_block, night_lighting);
+
+// The toppled attitude at each count: the ball shows the count that the flag's callback left in
+// the previous update.
+struct topple_row {
+    int count;
+    double pitch;
+    double bank;
+};
+const topple_row topple_table[] = {{0, 0, 0},     {3, 0, 1},     {5, -1, 1},   {9, -2, 3},
+                                   {45, -10, 15}, {89, -19, 29}, {90, -20, 30}};
+
+TEST_F(standby_with_master, UnpoweredFromTheStartToppleAsTabled) {
+    write(panel_power, 0);
+    host_.set_f64(pitch_token, 0.0);
+    host_.set_f64(bank_token, 45.0);  // ignored while toppling
+    int done = 0;
+    for (const topple_row& r : topple_table) {
+        SCOPED_TRACE("count " + std::to_string(r.count));
+        updates(r.count + 1 - done);
+        done = r.count + 1;
+        if (r.count == 0) {
+            // the first update still found the gyro upright
+            EXPECT_EQ(ball_bank(), 45.0);
+            continue;
+        }
+        EXPECT_EQ(ball_pitch(), r.pitch);
+        EXPECT_EQ(ball_bank(), r.bank);
+        EXPECT_EQ(ring_bank(), r.bank);
+        EXPECT_TRUE(flag_shown());
+    }
+    // From the 91st update on the ball rests at the full toppled attitude, however long.
+    updates(200);
+    EXPECT_EQ(ball_pitch(), -20.0);
+    EXPECT_EQ(ball_bank(), 30.0);
+    EXPECT_TRUE(flag_shown());
+}
+
+TEST_F(standby_with_master, TopplingHoldsNoseUpAtZeroAndShowsNoseDownBeyondIt) {
+    write(panel_power, 0);
+    host_.set_f64(pitch_token, 30.0);
+    updates(2);  // count 1: t is still 0, yet nose-up pitch is pinned to it
+    EXPECT_EQ(ball_pitch(), 0.0);
+    host_.set_f64(pitch_token, -30.0);
+    updates(50);
+    EXPECT_EQ(ball_pitch(), -30.0);  // further nose down than the toppled pitch: drawn as it is
+    host_.set_f64(pitch_token, -5.0);
+    host_.update(gauge_);
+    EXPECT_EQ(ball_pitch(), -11.0);  // count 50
+}
+
+// Power lost for 10 updates and restored: a short excursion along the same path. The flag's
+// callback sees the power that the day/night step read at the end of the previous update.
+TEST_F(standby_with_master, ShortPowerLossShortExcursion) {
+    host_.set_f64(pitch_token, 0.0);
+    host_.set_f64(bank_token, 45.0);
+    updates(4);
+    ASSERT_EQ(ball_bank(), 45.0);
+    ASSERT_FALSE(flag_shown());
+    write(panel_power, 0);
+    host_.update(gauge_);  // the step reads the loss after this update's callbacks
+    EXPECT_FALSE(flag_shown());
+    std::vector<double> banks;
+    std::vector<bool> flags;
+    for (int k = 0; k < 34; ++k) {
+        if (k == 9) {
+            write(panel_power, 1);  // read at the end of the tenth unpowered update
+        }
+        host_.update(gauge_);
+        flags.push_back(flag_shown());
+        banks.push_back(ball_bank());
+    }
+    // Counts 1..10 rise in ten unpowered calls; the ball draws each in the following update. Ten
+    // powered calls bring the count back to 0, the eleventh makes the gyro upright, and from the
+    // update after it the ball follows the bank again.
+    const std::vector<double> expected_banks = {45, 0,  0,  1,  1,  1,  2,  2,  2,  3,  // counts -, 1..9
+                                                3,  3,  2,  2,  2,  1,  1,  1,  0,  0,  // 10, 9..1
+                                                0,                                      // 0
+                                                45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45};
+    EXPECT_EQ(banks, expected_banks);
+    std::vector<bool> expected_flags(34, false);
+    for (size_t k = 0; k < 10; ++k) {
+        expected_flags[k] = true;
+    }
+    EXPECT_EQ(flags, expected_flags);
+}
+
+// Power back in the update whose call brought the count to 90 (the gyro still moving): the count
+// runs down from 90 along the same path.
+TEST_F(standby_with_master, PowerBackAtNinetyCountsDownFromThere) {
+    host_.set_f64(bank_token, 0.0);
+    updates(4);
+    write(panel_power, 0);
+    updates(90);                   // the step reads the loss in the first; 89 unpowered calls follow
+    EXPECT_EQ(ball_bank(), 29.0);  // count 88 drawn
+    write(panel_power, 1);
+    host_.update(gauge_);  // the 90th unpowered call: count 90; the step reads the power
+    host_.update(gauge_);  // powered: count 89
+    EXPECT_EQ(ball_bank(), 30.0);
+    EXPECT_EQ(ball_pitch(), -20.0);
+    EXPECT_FALSE(flag_shown());
+    host_.update(gauge_);
+    EXPECT_EQ(ball_bank(), 29.0);
+    updates(89);  // counts 88 .. 0 drawn
+    EXPECT_EQ(ball_bank(), 0.0);
+    host_.set_f64(bank_token, 12.0);
+    updates(2);  // the call that makes the gyro upright, then the ball follows
+    EXPECT_EQ(ball_bank(), 12.0);
+}
+
+TEST_F(standby_with_master, AnyNonZeroPowerWordCountsAsOn) {
+    for (int32_t word : {1, -1, 2, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(word);
+        write(panel_power, word);
+        updates(3);
+        EXPECT_FALSE(flag_shown());
+    }
+    write(panel_power, 0);
+    updates(2);
+    EXPECT_TRUE(flag_shown());
+}
+
+// Night shows 102, 111 and 115 and hides the day copies; the night ball takes over the current
+// toppled attitude. The OFF flag is drawn in both lightings.
+TEST_F(standby_with_master, NightPairsAndToppleCarryOver) {
+    write(panel_power, 0);
+    host_.set_f64(pitch_token, 0.0);
+    updates(46);  // count 45
+    EXPECT_EQ(ball_bank(), 15.0);
+    write(night_lighting, 1);
+    host_.update(gauge_);
+    for (standby_element e : {day_face, day_ball, day_ring}) {
+        EXPECT_TRUE(hidden(at(e))) << e;
+    }
+    for (standby_element e : {night_face, night_ball, night_ring, off_flag}) {
+        EXPECT_FALSE(hidden(at(e))) << e;
+    }
+    host_.update(gauge_);
+    EXPECT_EQ(ball_bank(night_ball), 15.0);  // count 46
+    EXPECT_EQ(ring_bank(night_ring), 15.0);
+    EXPECT_EQ(ball_pitch(night_ball), -10.0);
+    write(night_lighting, 7);  // any non-zero word is night
+    host_.update(gauge_);
+    EXPECT_TRUE(hidden(at(day_ball)));
+    write(night_lighting, 0);
+    host_.update(gauge_);
+    EXPECT_FALSE(hidden(at(day_ball)));
+    EXPECT_TRUE(hidden(at(night_ball)));
+}
+
+// Kill and a new install and initialize within the same load keep the gyro's words.
+TEST_F(standby_with_master, KillKeepsTheGyroState) {
+    write(panel_power, 0);
+    host_.set_f64(bank_token, 0.0);
+    updates(31);  // count 30
+    host_.kill(gauge_);
+    gauge_ = host_.place(module_);
+    host_.update(gauge_);
+    EXPECT_EQ(ball_bank(), 10.0);  // count 30, left by the last call before the kill
+}
+
+}  // namespace
