@@ -36,11 +36,17 @@ art::picture face(lighting l) {
     const art::palette::scheme& s = art::palette::of(l);
     art::canvas c(gauge_size.width, gauge_size.height);
     cairo_t* cr = c.cr();
-    art::round_face(cr, cx, cy, face_radius, bezel_radius, s);
-    for (double a : {45.0, 135.0, 225.0, 315.0}) {
-        art::xy p = art::on_bearing(cx, cy, a, (face_radius + bezel_radius) / 2);
-        art::screw(cr, p.x, p.y, 5, s);
+    // The square mounting flange fills the gauge, so that nothing of the ball can show round the
+    // bezel inside the windows' rectangle.
+    art::rounded_rect(cr, 0, 0, gauge_size.width, gauge_size.height, 14);
+    art::set_colour(cr, s.panel);
+    cairo_fill(cr);
+    for (double x : {16.0, gauge_size.width - 16.0}) {
+        for (double y : {16.0, gauge_size.height - 16.0}) {
+            art::screw(cr, x, y, 6, s);
+        }
     }
+    art::round_face(cr, cx, cy, face_radius, bezel_radius, s);
     // The round window's rim and, under the ball, the fixed symbols.
     art::ring(cr, cx, cy, aperture_radius, aperture_radius + 2, s.frame);
     draw_symbols(cr, cx, cy, s);
