@@ -6,17 +6,12 @@
 
 #include <cstdint>
 
+#include "gauges/attitude/common/attitude_layout.h"
+
 namespace primary_horizon_layout {
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
-
-struct place {
-    int32_t x;
-    int32_t y;
-};
+using attitude_layout::place;
+using attitude_layout::size;
 
 struct box {
     int32_t x;

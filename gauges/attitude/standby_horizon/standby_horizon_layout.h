@@ -4,17 +4,12 @@
 
 #include <cstdint>
 
+#include "gauges/attitude/common/attitude_layout.h"
+
 namespace standby_horizon_layout {
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
-
-struct place {
-    int32_t x;
-    int32_t y;
-};
+using attitude_layout::place;
+using attitude_layout::size;
 
 // Bitmaps. A sprite's window is the bitmap at its id + 3.
 constexpr int32_t day_face_id = 101;
