@@ -33,6 +33,15 @@ class attitude_gauge : public ::testing::Test {
     void write(size_t offset, int32_t value) { host_.master_write(static_cast<uint32_t>(offset), value); }
     int32_t read(size_t offset) const { return host_.master_read(static_cast<uint32_t>(offset)); }
 
+    // Every word of the block, in order.
+    std::vector<int32_t> block_words() const {
+        std::vector<int32_t> out;
+        for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
+            out.push_back(host_.master_read(offset));
+        }
+        return out;
+    }
+
     const gauge_header* header() const { return host_.header(module_); }
     std::vector<element_header*> roots() const { return host::panel_host::roots(header()); }
     std::vector<element_header*> list(size_t root) const { return host::panel_host::tree(roots().at(root)); }

@@ -458,6 +458,27 @@ TEST_F(director, BiasAreasStepTheMasterWord) {
     EXPECT_TRUE(host_.key_events().empty());
 }
 
+// The gauge writes no word of the block but the bias, whatever it runs through.
+TEST_F(director, WritesOnlyThePitchBias) {
+    write(offsetof(master_block, decision_height), 200);
+    write(offsetof(master_block, avionics_power), 1);
+    write(flight_director_on, 1);
+    write(dh_lamp, 1);
+    std::vector<int32_t> before = block_words();
+    updates(40);
+    write(panel_power, 0);
+    write(night_lighting, 1);
+    updates(10);
+    host_.click(gauge_, 310, 10);
+    host_.click(gauge_, 310, 10);
+    host_.click(gauge_, 10, 10);
+    std::vector<int32_t> after = block_words();
+    before[fd_pitch_bias / 4] = 1;
+    before[panel_power / 4] = 0;
+    before[night_lighting / 4] = 1;
+    EXPECT_EQ(after, before);
+}
+
 // The bias moves the command it trims.
 TEST_F(director, BiasTrimsTheCommand) {
     inputs in;

@@ -159,6 +159,18 @@ TEST_F(standby_with_master, NightPairsAndToppleCarryOver) {
     EXPECT_TRUE(hidden(at(night_ball)));
 }
 
+TEST_F(standby_with_master, WritesNothingToTheBlock) {
+    write(offsetof(master_block, fd_pitch_bias), -3);
+    write(offsetof(master_block, dh_lamp), 1);
+    const std::vector<int32_t> before = block_words();
+    updates(5);
+    write(panel_power, 0);
+    updates(100);
+    write(panel_power, 1);
+    updates(100);
+    EXPECT_EQ(block_words(), before);
+}
+
 // Kill and a new install and initialize within the same load keep the gyro's words.
 TEST_F(standby_with_master, KillKeepsTheGyroState) {
     write(panel_power, 0);
