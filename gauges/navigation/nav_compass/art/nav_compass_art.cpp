@@ -12,6 +12,7 @@
 
 #include "art/generator.h"
 #include "art/kit.h"
+#include "gauges/navigation/common/art/compass_art.h"
 #include "gauges/navigation/nav_compass/nav_compass_layout.h"
 
 using namespace nav_compass_layout;
@@ -138,45 +139,16 @@ art::picture face_picture(lighting l) {
     return c.finish();
 }
 
-// A sprite window: see-through inside the aperture, the face beneath outside it, so that only the
-// aperture shows the turning texture.
-art::picture card_window(const art::picture& face) {
-    art::picture w(card_window_size.width, card_window_size.height);
-    const double wx = cx - card_place.x;
-    const double wy = cy - card_place.y;
-    for (int y = 0; y < w.height; ++y) {
-        for (int x = 0; x < w.width; ++x) {
-            double dx = at(x) - wx;
-            double dy = at(y) - wy;
-            if (std::sqrt(dx * dx + dy * dy) > aperture_radius) {
-                w.set(x, y, face.at(x + card_place.x, y + card_place.y));
-            }
-        }
-    }
-    return w;
-}
-
 // ---- turning parts ----
 
 art::picture card_picture(lighting l) {
-    const scheme& s = art::palette::of(l);
-    art::canvas c(texture_size.width, texture_size.height);
-    cairo_t* cr = c.cr();
-    const double t = texture_centre;
-    art::disc(cr, t, t, card_radius, s.face);
-    for (int deg = 0; deg < 360; deg += 5) {
-        bool ten = deg % 10 == 0;
-        double inner = card_radius - (ten ? 12 : 7);
-        art::tick(cr, t, t, deg, inner, card_radius - 1, ten ? 2.0 : 1.4, s.marking);
-    }
-    const char* labels[12] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
-    for (int k = 0; k < 12; ++k) {
-        double a = 30.0 * k;
-        art::xy p = art::on_bearing(t, t, a, card_radius - 22);
-        bool cardinal = k % 3 == 0;
-        art::text_centred(cr, art::font::sans_bold, cardinal ? 13 : 11, labels[k], p.x, p.y, s.marking, a);
-    }
-    return c.finish();
+    return navigation_art::compass_card(texture_size.width, card_radius, art::palette::of(l));
+}
+
+// The card's window: the face round the aperture.
+art::picture card_window(const art::picture& face) {
+    return navigation_art::aperture_window(face, card_place.x, card_place.y, card_window_size.width,
+                                           card_window_size.height, cx, cy, aperture_radius);
 }
 
 art::picture deviation_bar_picture(lighting l) {
