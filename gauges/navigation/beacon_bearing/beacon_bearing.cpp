@@ -7,17 +7,16 @@
 #include "beacon_bearing_layout.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
+#include "gauges/navigation/common/navigation_records.h"
 #include "gauges/navigation/common/navigation_text.h"
 
 using namespace beacon_bearing_layout;
+using navigation::header_of;
+using navigation::var_of;
 
 extern icon_element warning_flag;
 
 namespace {
-
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
 
 // ---- standalone variables, registered at install in this order and never read ----
 
@@ -43,42 +42,21 @@ double GAUGE_CALL warning_flag_check(module_var* var) {
 
 // ---- mouse list: the knob's rows carry key events that the host raises ----
 
-constexpr uint32_t click_and_repeat = mouse_click | mouse_repeat;
-
-constexpr mouse_rect half(box b, int32_t cursor, uint32_t event) {
-    return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, click_and_repeat, event, nullptr, 0};
-}
-
-constexpr mouse_rect region_end = {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0};
+using navigation::key_half;
+using navigation::region_end;
 
 constinit mouse_rect beacon_bearing_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, help_gauge, 0, 0, nullptr, 0},
-    {mouse_region, knob_box.x, knob_box.y, knob_box.width, knob_box.height, cursor_none, help_knob, 0, 0, nullptr, 0},
-    half(knob_left_half, cursor_decrease, knob_decrease_event),
-    half(knob_right_half, cursor_increase, knob_increase_event),
+    navigation::region({0, 0, 0, 0}, help_gauge),
+    navigation::region(knob_box, help_knob),
+    key_half(knob_left_half, cursor_decrease, knob_decrease_event),
+    key_half(knob_right_half, cursor_increase, knob_increase_event),
     region_end,
     region_end,
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    navigation::list_end,
 };
 static_assert(std::size(beacon_bearing_mouse) == 7);
 
 // ---- element records: one chain in drawing order ----
-
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
-                                   element_header** next, failure_row* failures) {
-    return {kind,
-            resource_id,
-            {at.x, at.y},
-            {0, 0},
-            {offset.x, offset.y},
-            &module_gauge_header,
-            0,
-            next,
-            failures,
-            image_flags,
-            0,
-            0};
-}
 
 failure_row shared_failures[] = {{failure_keys[0], failure_action, 0},
                                  {failure_keys[1], failure_action, 0},
@@ -107,7 +85,7 @@ element_header* after_needle_day[] = {&needle_night.header, nullptr};
 element_header* after_needle_night[] = {&warning_flag.header, nullptr};
 
 constexpr static_image_element face(int32_t id, uint32_t flags, element_header** next) {
-    return {header_of(element_static_image, id, {0, 0}, {0, 0}, flags, next, nullptr), nullptr, {0, 0, 0, 0}};
+    return navigation::static_image(id, {0, 0}, flags, next);
 }
 
 constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next) {
@@ -164,19 +142,7 @@ constinit icon_element warning_flag = {
     1,
     {}};
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "beacon_bearing",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    size_word,
-                                    {}};
+gauge_header module_gauge_header = navigation::standard_header("beacon_bearing", roots, size_word);
 
 const gauge_definition module_gauge = {
     beacon_bearing_mouse, registered_variables, 2, open_master_block_once, day_night_update_step, nullptr, pairs};

@@ -5,24 +5,13 @@
 
 #include <cstdint>
 
+#include "gauges/navigation/common/navigation_geometry.h"
+
 namespace beacon_bearing_layout {
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
-
-struct place {
-    int32_t x;
-    int32_t y;
-};
-
-struct box {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-};
+using navigation::box;
+using navigation::place;
+using navigation::size;
 
 // Bitmaps.
 constexpr int32_t face_day_id = 101;

@@ -12,11 +12,14 @@
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/numeric.h"
+#include "gauges/navigation/common/navigation_records.h"
 #include "gauges/navigation/common/navigation_text.h"
 #include "nav_compass_layout.h"
 #include "platform/win32.h"
 
 using namespace nav_compass_layout;
+using navigation::header_of;
+using navigation::var_of;
 
 extern string_element left_readout;
 extern string_element right_readout;
@@ -29,10 +32,6 @@ int32_t nav_flag_shown = 0;      // no TO/FROM indication: flag shown, pointer h
 int32_t glide_slope_hidden = 0;  // glide-slope validity exactly 0: both pointers hidden
 
 // ---- standalone variables, registered at install in this order ----
-
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
 
 module_var registered_a = var_of(registered_only_tokens[0]);
 module_var registered_b = var_of(registered_only_tokens[1]);
@@ -119,52 +118,28 @@ double GAUGE_CALL right_readout_text(double value) {
 
 // ---- mouse list: the knobs' rows carry key events that the host raises ----
 
-constexpr uint32_t click_and_repeat = mouse_click | mouse_repeat;
-
-constexpr mouse_rect region(box b, uint32_t help_id) {
-    return {mouse_region, b.x, b.y, b.width, b.height, cursor_none, help_id, 0, 0, nullptr, 0};
-}
-
-constexpr mouse_rect half(box b, int32_t cursor, uint32_t event) {
-    return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, click_and_repeat, event, nullptr, 0};
-}
-
-constexpr mouse_rect region_end = {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0};
+using navigation::key_half;
+using navigation::region;
+using navigation::region_end;
 
 constinit mouse_rect nav_compass_mouse[] = {
     region({0, 0, 0, 0}, help_gauge),
     region(left_knob_box, help_left_knob),
-    half(knob_left_half, cursor_decrease, course_decrease_event),
-    half(knob_right_half, cursor_increase, course_increase_event),
+    key_half(knob_left_half, cursor_decrease, course_decrease_event),
+    key_half(knob_right_half, cursor_increase, course_increase_event),
     region_end,
     region(right_knob_box, help_right_knob),
-    half(knob_left_half, cursor_decrease, heading_bug_decrease_event),
-    half(knob_right_half, cursor_increase, heading_bug_increase_event),
+    key_half(knob_left_half, cursor_decrease, heading_bug_decrease_event),
+    key_half(knob_right_half, cursor_increase, heading_bug_increase_event),
     region_end,
     region_end,
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    navigation::list_end,
 };
 static_assert(std::size(nav_compass_mouse) == 11);
 
 // ---- element records: one chain in drawing order, day copy then night copy ----
 
 constexpr uint32_t night_flag = 0x4;
-
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
-                                   element_header** next, failure_row* failures) {
-    return {kind,
-            resource_id,
-            {at.x, at.y},
-            {0, 0},
-            {offset.x, offset.y},
-            &module_gauge_header,
-            0,
-            next,
-            failures,
-            image_flags,
-            0,
-            0};
-}
 
 failure_row card_failures[] = {{failure_card, 2, 0}, {0, 0, 0}};
 failure_row nav_failures[] = {{failure_nav, 1, 0}, {0, 0, 0}};
@@ -213,10 +188,6 @@ element_header* after_nav_flag_night[] = {&aircraft_day.header, nullptr};
 element_header* after_aircraft_day[] = {&aircraft_night.header, nullptr};
 element_header* after_aircraft_night[] = {&left_readout.header, nullptr};
 element_header* after_left_readout[] = {&right_readout.header, nullptr};
-
-constexpr static_image_element static_image(int32_t id, place at, uint32_t flags, element_header** next) {
-    return {header_of(element_static_image, id, at, {0, 0}, flags, next, nullptr), nullptr, {0, 0, 0, 0}};
-}
 
 constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next) {
     return {header_of(element_sprite, id, card_place, pivot, flags, next, card_failures),
@@ -284,38 +255,20 @@ constexpr icon_element icon(int32_t id, place at, int32_t token, element_callbac
     return {header_of(element_icon, id, at, {0, 0}, flags, next, failures), var_of(token), callback, {}, 1, {}};
 }
 
+constexpr navigation::text_style readout_style = {readout_box,    readout_text_colour, readout_background,
+                                                  readout_font,   readout_font_weight, readout_char_set,
+                                                  readout_format, readout_chars};
+constexpr int32_t readout_tokens[3] = {readout_placeholder_token, 0, 0};
+
 constexpr string_element readout(place at, string_callback callback, element_header** next) {
-    string_element s{};
-    s.header = header_of(element_string, -1, at, {0, 0}, 6, next, nullptr);
-    s.vars[0] = var_of(readout_placeholder_token);
-    s.vars[1] = var_of(0);
-    s.vars[2] = var_of(0);
-    s.callback = callback;
-    s.box_width = readout_box.width;
-    s.box_height = readout_box.height;
-    s.text_colour = readout_text_colour;
-    s.background_colour = readout_background;
-    for (size_t i = 0; readout_font[i] != '\0'; ++i) {
-        s.font[i] = readout_font[i];
-    }
-    s.font_weight = readout_font_weight;
-    s.char_set = readout_char_set;
-    s.format = readout_format;
-    s.char_count = readout_chars;
-    return s;
+    return navigation::string_box(at, readout_tokens, callback, readout_style, next, nullptr);
 }
 
 element_header* roots[] = {&face_day.header, nullptr};
 
 // ---- update step ----
 
-void set_hidden(element_header& e, bool hidden) {
-    if (hidden) {
-        e.image_flags |= image_hidden;
-    } else {
-        e.image_flags &= ~image_hidden;
-    }
-}
+using navigation::set_hidden;
 
 struct copies {
     element_header* day;
@@ -359,8 +312,9 @@ void nav_compass_update_step() {
 
 }  // namespace
 
-constinit static_image_element face_day = static_image(face_day_id, {0, 0}, 1, after_face_day);
-constinit static_image_element face_night = static_image(face_night_id, {0, 0}, 1 | night_flag, after_face_night);
+constinit static_image_element face_day = navigation::static_image(face_day_id, {0, 0}, 1, after_face_day);
+constinit static_image_element face_night =
+    navigation::static_image(face_night_id, {0, 0}, 1 | night_flag, after_face_night);
 constinit sprite_element card_day = card(card_day_id, 0, after_card_day);
 constinit sprite_element card_night = card(card_night_id, night_flag, after_card_night);
 constinit needle_element heading_bug_day =
@@ -381,9 +335,9 @@ constinit needle_element course_arrow_night =
            course_arrow_night_table, 3 | night_flag, after_course_arrow_night, nullptr);
 constinit sprite_element deviation_day = deviation_bar(deviation_bar_day_id, 3, after_deviation_day);
 constinit sprite_element deviation_night = deviation_bar(deviation_bar_night_id, 3 | night_flag, after_deviation_night);
-constinit static_image_element lubber_day = static_image(lubber_day_id, lubber_place, 1, after_lubber_day);
+constinit static_image_element lubber_day = navigation::static_image(lubber_day_id, lubber_place, 1, after_lubber_day);
 constinit static_image_element lubber_night =
-    static_image(lubber_night_id, lubber_place, 1 | night_flag, after_lubber_night);
+    navigation::static_image(lubber_night_id, lubber_place, 1 | night_flag, after_lubber_night);
 constinit slider_element glide_left_day =
     glide_slope_pointer(glide_slope_left_id, glide_slope_left_place, 3, after_glide_left_day);
 constinit slider_element glide_left_night =
@@ -403,19 +357,7 @@ constinit icon_element aircraft_night =
 constinit string_element left_readout = readout(left_readout_place, left_readout_text, after_left_readout);
 constinit string_element right_readout = readout(right_readout_place, right_readout_text, nullptr);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "nav_compass",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    size_word,
-                                    {}};
+gauge_header module_gauge_header = navigation::standard_header("nav_compass", roots, size_word);
 
 const gauge_definition module_gauge = {
     nav_compass_mouse, registered_variables, 6, open_master_block_once, nav_compass_update_step, nullptr, nullptr};

@@ -11,11 +11,14 @@
 
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
+#include "gauges/navigation/common/navigation_records.h"
 #include "gauges/navigation/common/navigation_text.h"
 #include "platform/win32.h"
 #include "vor_receiver_layout.h"
 
 using namespace vor_receiver_layout;
+using navigation::header_of;
+using navigation::var_of;
 
 extern static_image_element face, dark_face, face_overlay;
 extern string_element frequency_window;
@@ -32,10 +35,6 @@ int32_t ident_on = 0;
 int32_t radio_power_on = 1;
 int32_t frequency_bcd = 0;
 int32_t initialize_done = 0;  // the initialize step's once-per-load mark
-
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
 
 module_var frequency_var = var_of(frequency_token);
 module_var* const registered_variables[] = {&frequency_var};
@@ -174,14 +173,14 @@ double GAUGE_CALL power_switch_picture(module_var*) {
 
 // ---- mouse list ----
 
-constexpr uint32_t click_and_repeat = mouse_click | mouse_repeat;
+using navigation::click_and_repeat;
 
 constexpr mouse_rect zone(box b, int32_t cursor, uint32_t flags, mouse_callback callback) {
     return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, flags, 0, callback, 0};
 }
 
 constinit mouse_rect vor_receiver_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, help_gauge, 0, 0, nullptr, 0},
+    navigation::region({0, 0, 0, 0}, help_gauge),
     zone(knob_upper_left, cursor_decrease, click_and_repeat, mhz_down),
     zone(knob_upper_right, cursor_increase, click_and_repeat, mhz_up),
     zone(knob_lower_left, cursor_decrease, click_and_repeat, khz_down),
@@ -192,18 +191,12 @@ constinit mouse_rect vor_receiver_mouse[] = {
     zone(window_khz_right, cursor_increase, click_and_repeat, khz_up),
     zone(power_switch_box, cursor_action, mouse_click, power_switch_click),
     zone(ident_switch_box, cursor_action, mouse_click, ident_switch_click),
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    navigation::region_end,
+    navigation::list_end,
 };
 static_assert(std::size(vor_receiver_mouse) == 13);
 
 // ---- element records: one chain in drawing order ----
-
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, uint32_t image_flags,
-                                   element_header** next, failure_row* failures = nullptr) {
-    return {kind, resource_id, {at.x, at.y}, {0, 0},      {0, 0}, &module_gauge_header,
-            0,    next,        failures,     image_flags, 0,      0};
-}
 
 element_header* after_face[] = {&dark_face.header, nullptr};
 element_header* after_dark_face[] = {&frequency_window.header, nullptr};
@@ -214,34 +207,21 @@ element_header* after_ident_switch[] = {&power_switch.header, nullptr};
 failure_row window_failures[] = {{0, 0, 0}};
 
 constexpr static_image_element static_image(int32_t id, element_header** next) {
-    return {header_of(element_static_image, id, {0, 0}, 1, next), nullptr, {0, 0, 0, 0}};
+    return navigation::static_image(id, {0, 0}, 1, next);
 }
 
 constexpr icon_element switch_icon(place at, element_callback callback, element_header** next) {
-    return {
-        header_of(element_icon, switch_id, at, 3, next), var_of(placeholder_token), callback, {}, switch_pictures, {}};
+    return {header_of(element_icon, switch_id, at, {0, 0}, 3, next, nullptr),
+            var_of(placeholder_token),
+            callback,
+            {},
+            switch_pictures,
+            {}};
 }
 
-constexpr string_element window_element() {
-    string_element s{};
-    s.header = header_of(element_string, -1, window_place, 6, after_window, window_failures);
-    for (int i = 0; i < 3; ++i) {
-        s.vars[i] = var_of(window_tokens[i]);
-    }
-    s.callback = frequency_window_text;
-    s.box_width = window_box.width;
-    s.box_height = window_box.height;
-    s.text_colour = window_text_colour;
-    s.background_colour = window_background;
-    for (size_t i = 0; window_font[i] != '\0'; ++i) {
-        s.font[i] = window_font[i];
-    }
-    s.font_weight = window_font_weight;
-    s.char_set = window_char_set;
-    s.format = window_format;
-    s.char_count = window_chars;
-    return s;
-}
+constexpr navigation::text_style window_style = {window_box,    window_text_colour, window_background,
+                                                 window_font,   window_font_weight, window_char_set,
+                                                 window_format, window_chars};
 
 element_header* roots[] = {&face.header, nullptr};
 
@@ -256,13 +236,7 @@ void vor_receiver_initialize_step() {
     initialize_done = 1;
 }
 
-void set_hidden(element_header& e, bool hidden) {
-    if (hidden) {
-        e.image_flags |= image_hidden;
-    } else {
-        e.image_flags &= ~image_hidden;
-    }
-}
+using navigation::set_hidden;
 
 void vor_receiver_update_step() {
     refresh_power_and_lighting(offsetof(master_block, avionics_power), offsetof(master_block, dark_face));
@@ -276,24 +250,13 @@ void vor_receiver_update_step() {
 
 constinit static_image_element face = static_image(face_id, after_face);
 constinit static_image_element dark_face = static_image(dark_face_id, after_dark_face);
-constinit string_element frequency_window = window_element();
+constinit string_element frequency_window = navigation::string_box(window_place, window_tokens, frequency_window_text,
+                                                                   window_style, after_window, window_failures);
 constinit static_image_element face_overlay = static_image(face_overlay_id, after_overlay);
 constinit icon_element ident_switch = switch_icon(ident_switch_place, ident_switch_picture, after_ident_switch);
 constinit icon_element power_switch = switch_icon(power_switch_place, power_switch_picture, nullptr);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "vor_receiver",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    size_word,
-                                    {}};
+gauge_header module_gauge_header = navigation::standard_header("vor_receiver", roots, size_word);
 
 const gauge_definition module_gauge = {vor_receiver_mouse,
                                        registered_variables,

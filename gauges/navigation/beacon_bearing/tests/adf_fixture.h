@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "gauges/navigation/common/tests/navigation_test_support.h"
 #include "host/panel_host.h"
 
 enum adf_element { face_day = 0, face_night, card_day, card_night, needle_day, needle_night, warning_flag };
 
-using raised = std::vector<std::pair<uint32_t, int32_t>>;
+using navigation_test::raised;
 
 class adf : public ::testing::Test {
  protected:
@@ -36,13 +37,7 @@ class adf : public ::testing::Test {
         EXPECT_NE(v, nullptr);
         return v != nullptr ? v->values[n] : -1e9;
     }
-    raised events() const {
-        raised out;
-        for (const host::key_event& e : host_.key_events()) {
-            out.emplace_back(e.id, e.value);
-        }
-        return out;
-    }
+    raised events() const { return navigation_test::events_of(host_); }
 
     host::panel_host host_;
     host::loaded_module* module_ = nullptr;

@@ -6,16 +6,14 @@
 #include "adf_fixture.h"
 #include "art/palette.h"
 #include "gauges/navigation/beacon_bearing/beacon_bearing_layout.h"
+#include "gauges/navigation/common/tests/navigation_render_support.h"
 #include "host/render.h"
 
 namespace L = beacon_bearing_layout;
 
 namespace {
 
-bool near_colour(const host::rgba_image& image, double x, double y, art::rgb c) {
-    auto p = image.at(static_cast<int>(x), static_cast<int>(y));
-    return std::abs(p[0] - c.r) < 40 && std::abs(p[1] - c.g) < 40 && std::abs(p[2] - c.b) < 40;
-}
+using navigation_test::near_colour;
 
 class adf_render : public adf {
  protected:

@@ -62,14 +62,8 @@ TEST_F(adf, ElementChainAsDeclared) {
         EXPECT_EQ(e->failure_list, rows[i].failures ? shared : nullptr);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
-        if (i + 1 < all.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
     }
+    navigation_test::expect_chain(all);
     for (int i : {card_day, card_night}) {
         const sprite_element* s = as<sprite_element>(i);
         EXPECT_EQ(s->rotation_var.token, 22);
@@ -111,38 +105,19 @@ TEST_F(adf, ElementChainAsDeclared) {
 }
 
 TEST_F(adf, MouseListAndTheKnobsEvents) {
-    struct mouse_row {
-        int32_t kind;
-        int32_t x, y, width, height;
-        int32_t cursor;
-        uint32_t help;
-        uint32_t flags;
-        uint32_t key_event;
-    };
-    const mouse_row table[] = {
-        {mouse_region, 0, 0, 302, 302, cursor_none, 0xa000, 0, 0},  // sized by the host to the face
-        {mouse_region, 230, 230, 70, 70, cursor_none, 0xa501, 0, 0},
-        {mouse_child, 0, 0, 35, 70, cursor_decrease, 0, 0x20200000, 65882},
-        {mouse_child, 35, 0, 35, 70, cursor_increase, 0, 0x20200000, 65881},
-        {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-        {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-        {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-    };
     const mouse_rect* list = host_.mouse_list(gauge_);
-    ASSERT_NE(list, nullptr);
-    for (size_t i = 0; i < std::size(table); ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        EXPECT_EQ(list[i].kind, table[i].kind);
-        EXPECT_EQ(list[i].x, table[i].x);
-        EXPECT_EQ(list[i].y, table[i].y);
-        EXPECT_EQ(list[i].width, table[i].width);
-        EXPECT_EQ(list[i].height, table[i].height);
-        EXPECT_EQ(list[i].cursor, table[i].cursor);
-        EXPECT_EQ(list[i].help_id, table[i].help);
-        EXPECT_EQ(list[i].flags, table[i].flags);
-        EXPECT_EQ(list[i].key_event, table[i].key_event);
-        EXPECT_EQ(list[i].callback, nullptr);
-        EXPECT_EQ(list[i].zero, 0u);
+    navigation_test::expect_mouse_rows(
+        list, {
+                  {mouse_region, 0, 0, 302, 302, cursor_none, 0xa000, 0, 0},  // sized by the host to the face
+                  {mouse_region, 230, 230, 70, 70, cursor_none, 0xa501, 0, 0},
+                  {mouse_child, 0, 0, 35, 70, cursor_decrease, 0, navigation_test::click_repeat, 65882},
+                  {mouse_child, 35, 0, 35, 70, cursor_increase, 0, navigation_test::click_repeat, 65881},
+                  {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                  {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                  {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+              });
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(list[i].callback, nullptr) << "row " << i + 1;
     }
     struct press {
         int32_t x, y;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "gauges/navigation/common/tests/navigation_test_support.h"
 #include "host/panel_host.h"
 
 // Elements in drawing order: each pair's day copy, then its night copy; the readouts last.
@@ -40,7 +41,7 @@ enum hsi_element {
     hsi_element_count,
 };
 
-using raised = std::vector<std::pair<uint32_t, int32_t>>;
+using navigation_test::raised;
 
 class hsi : public ::testing::Test {
  protected:
@@ -79,13 +80,7 @@ class hsi : public ::testing::Test {
         return v != nullptr ? v->text : "(none)";
     }
 
-    raised events() const {
-        raised out;
-        for (const host::key_event& e : host_.key_events()) {
-            out.emplace_back(e.id, e.value);
-        }
-        return out;
-    }
+    raised events() const { return navigation_test::events_of(host_); }
 
     // Every element of one set (day or night) but the readouts.
     static std::vector<int> set_of(bool night) {

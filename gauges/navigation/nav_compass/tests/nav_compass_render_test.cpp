@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "art/palette.h"
+#include "gauges/navigation/common/tests/navigation_render_support.h"
 #include "gauges/navigation/nav_compass/nav_compass_layout.h"
 #include "host/render.h"
 #include "hsi_fixture.h"
@@ -13,10 +14,7 @@ namespace L = nav_compass_layout;
 
 namespace {
 
-bool near_colour(const host::rgba_image& image, double x, double y, art::rgb c) {
-    auto p = image.at(static_cast<int>(x), static_cast<int>(y));
-    return std::abs(p[0] - c.r) < 40 && std::abs(p[1] - c.g) < 40 && std::abs(p[2] - c.b) < 40;
-}
+using navigation_test::near_colour;
 
 class hsi_render : public hsi {
  protected:

@@ -61,18 +61,6 @@ const element_row element_table[hsi_element_count] = {
     {element_string, -1, 38, 29, 0, 0, 6, none},           {element_string, -1, 238, 29, 0, 0, 6, none},
 };
 
-std::vector<std::pair<int32_t, int32_t>> failures_of(const element_header* e) {
-    std::vector<std::pair<int32_t, int32_t>> out;
-    if (e->failure_list == nullptr) {
-        return out;
-    }
-    for (const failure_row* r = e->failure_list; r->key != 0; ++r) {
-        EXPECT_EQ(r->zero, 0);
-        out.emplace_back(r->key, r->action);
-    }
-    return out;
-}
-
 TEST_F(hsi, ElementChainAsDeclared) {
     std::vector<element_header*> all = elements();
     ASSERT_EQ(all.size(), size_t{hsi_element_count});
@@ -88,18 +76,11 @@ TEST_F(hsi, ElementChainAsDeclared) {
         EXPECT_EQ(e->offset.y, want.offset_y);
         EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
         EXPECT_EQ(e->gauge, host_.header(module_));
-        EXPECT_EQ(failures_of(e), want.failures);
+        EXPECT_EQ(navigation_test::failures_of(e), want.failures);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
-        // one chain: the next list holds only the element drawn after this one
-        if (i + 1 < all.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
     }
+    navigation_test::expect_chain(all);
 }
 
 TEST_F(hsi, PairsDifferOnlyInFlagsAndBitmapAndOwnTheirRecords) {
@@ -232,49 +213,26 @@ TEST_F(hsi, SpriteSliderIconAndStringFields) {
 
 // ---- mouse list ----
 
-struct mouse_row {
-    int32_t kind;
-    int32_t x, y, width, height;
-    int32_t cursor;
-    uint32_t help;
-    uint32_t flags;
-    uint32_t key_event;
-};
-
-constexpr uint32_t click_repeat = 0x20200000;
-
-const mouse_row mouse_table[] = {
-    {mouse_region, 0, 0, 350, 347, cursor_none, 0xa610, 0, 0},  // sized by the host to the face
-    {mouse_region, 18, 283, 65, 65, cursor_none, 0xa01c, 0, 0},
-    {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, click_repeat, 65662},
-    {mouse_child, 33, 0, 32, 65, cursor_increase, 0, click_repeat, 65663},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-    {mouse_region, 270, 283, 65, 65, cursor_none, 0xa037, 0, 0},
-    {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, click_repeat, 65880},
-    {mouse_child, 33, 0, 32, 65, cursor_increase, 0, click_repeat, 65879},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-};
+using navigation_test::click_repeat;
 
 TEST_F(hsi, MouseListAsDeclared) {
     const mouse_rect* list = host_.mouse_list(gauge_);
-    ASSERT_NE(list, nullptr);
-    for (size_t i = 0; i < std::size(mouse_table); ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        const mouse_row& want = mouse_table[i];
-        const mouse_rect& r = list[i];
-        EXPECT_EQ(r.kind, want.kind);
-        EXPECT_EQ(r.x, want.x);
-        EXPECT_EQ(r.y, want.y);
-        EXPECT_EQ(r.width, want.width);
-        EXPECT_EQ(r.height, want.height);
-        EXPECT_EQ(r.cursor, want.cursor);
-        EXPECT_EQ(r.help_id, want.help);
-        EXPECT_EQ(r.flags, want.flags);
-        EXPECT_EQ(r.key_event, want.key_event);
-        EXPECT_EQ(r.callback, nullptr);
-        EXPECT_EQ(r.zero, 0u);
+    navigation_test::expect_mouse_rows(
+        list, {
+                  {mouse_region, 0, 0, 350, 347, cursor_none, 0xa610, 0, 0},  // sized by the host to the face
+                  {mouse_region, 18, 283, 65, 65, cursor_none, 0xa01c, 0, 0},
+                  {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, click_repeat, 65662},
+                  {mouse_child, 33, 0, 32, 65, cursor_increase, 0, click_repeat, 65663},
+                  {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                  {mouse_region, 270, 283, 65, 65, cursor_none, 0xa037, 0, 0},
+                  {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, click_repeat, 65880},
+                  {mouse_child, 33, 0, 32, 65, cursor_increase, 0, click_repeat, 65879},
+                  {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                  {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                  {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+              });
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(list[i].callback, nullptr) << "row " << i + 1;
     }
 }
 

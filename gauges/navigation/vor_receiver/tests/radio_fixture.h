@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "gauges/navigation/common/tests/navigation_test_support.h"
 #include "host/panel_host.h"
 
 enum radio_element { face = 0, dark_face, frequency_window, face_overlay, ident_switch, power_switch };
@@ -33,7 +34,7 @@ constexpr uint32_t tune_event = 65708;
 constexpr uint32_t ident_on_event = 65837;
 constexpr uint32_t ident_off_event = 65832;
 
-using raised = std::vector<std::pair<uint32_t, int32_t>>;
+using navigation_test::raised;
 
 class radio : public ::testing::Test {
  protected:
@@ -70,13 +71,7 @@ class radio : public ::testing::Test {
         EXPECT_NE(v, nullptr);
         return v != nullptr ? v->values[0] : -1;
     }
-    raised events() const {
-        raised out;
-        for (const host::key_event& e : host_.key_events()) {
-            out.emplace_back(e.id, e.value);
-        }
-        return out;
-    }
+    raised events() const { return navigation_test::events_of(host_); }
 
     host::panel_host host_;
     host::loaded_module* module_ = nullptr;

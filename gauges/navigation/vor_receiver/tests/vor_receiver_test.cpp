@@ -3,6 +3,7 @@
 // power and ident switches, and the frequency window. No test here creates the block.
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "radio_fixture.h"
 
@@ -49,14 +50,8 @@ TEST_F(radio, HeaderVariableAndElements) {
         } else {
             EXPECT_EQ(e->failure_list, nullptr);
         }
-        if (i + 1 < all.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
     }
+    navigation_test::expect_chain(all);
     const auto* s = reinterpret_cast<const string_element*>(element(frequency_window));
     EXPECT_EQ(s->vars[0].token, 1);
     EXPECT_EQ(s->vars[1].token, 16);
@@ -81,66 +76,44 @@ TEST_F(radio, HeaderVariableAndElements) {
               reinterpret_cast<const icon_element*>(element(power_switch))->callback);
 }
 
-struct mouse_row {
-    int32_t kind;
-    int32_t x, y, width, height;
-    int32_t cursor;
-    uint32_t help;
-    uint32_t flags;
-    int same_callback_as;  // row (from 1) with the same callback, or 0
-};
-
-constexpr uint32_t click_repeat = 0x20200000;
-constexpr uint32_t click_only = 0x20000000;
-
-const mouse_row mouse_table[] = {
-    {mouse_region, 0, 0, 168, 145, cursor_none, 0xa128, 0, 0},  // sized by the host to the face
-    {mouse_child, 60, 69, 25, 25, cursor_decrease, 0, click_repeat, 6},
-    {mouse_child, 85, 69, 25, 25, cursor_increase, 0, click_repeat, 7},
-    {mouse_child, 60, 94, 25, 25, cursor_decrease, 0, click_repeat, 8},
-    {mouse_child, 85, 94, 25, 25, cursor_increase, 0, click_repeat, 9},
-    {mouse_child, 35, 38, 25, 35, cursor_decrease, 0, click_repeat, 2},
-    {mouse_child, 60, 38, 25, 35, cursor_increase, 0, click_repeat, 3},
-    {mouse_child, 90, 38, 25, 35, cursor_decrease, 0, click_repeat, 4},
-    {mouse_child, 115, 38, 25, 35, cursor_increase, 0, click_repeat, 5},
-    {mouse_child, 21, 94, 30, 30, cursor_action, 0, click_only, 0},
-    {mouse_child, 119, 94, 30, 30, cursor_action, 0, click_only, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-};
+using navigation_test::click_only;
+using navigation_test::click_repeat;
 
 TEST_F(radio, MouseListAsDeclared) {
     const mouse_rect* list = host_.mouse_list(gauge_);
-    ASSERT_NE(list, nullptr);
-    std::vector<mouse_callback> distinct;
-    for (size_t i = 0; i < std::size(mouse_table); ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        const mouse_row& want = mouse_table[i];
-        const mouse_rect& r = list[i];
-        EXPECT_EQ(r.kind, want.kind);
-        EXPECT_EQ(r.x, want.x);
-        EXPECT_EQ(r.y, want.y);
-        EXPECT_EQ(r.width, want.width);
-        EXPECT_EQ(r.height, want.height);
-        EXPECT_EQ(r.cursor, want.cursor);
-        EXPECT_EQ(r.help_id, want.help);
-        EXPECT_EQ(r.flags, want.flags);
-        EXPECT_EQ(r.key_event, 0u);
-        EXPECT_EQ(r.zero, 0u);
-        EXPECT_EQ(r.callback != nullptr, want.kind == mouse_child);
-        if (want.same_callback_as != 0) {
-            EXPECT_EQ(r.callback, list[want.same_callback_as - 1].callback);
-        }
-        if (r.callback != nullptr && std::find(distinct.begin(), distinct.end(), r.callback) == distinct.end()) {
-            distinct.push_back(r.callback);
-        }
+    navigation_test::expect_mouse_rows(list,
+                                       {
+                                           {mouse_region, 0, 0, 168, 145, cursor_none, 0xa128, 0, 0},  // host-sized
+                                           {mouse_child, 60, 69, 25, 25, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 85, 69, 25, 25, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 60, 94, 25, 25, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 85, 94, 25, 25, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 35, 38, 25, 35, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 60, 38, 25, 35, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 90, 38, 25, 35, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 115, 38, 25, 35, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 21, 94, 30, 30, cursor_action, 0, click_only, 0},
+                                           {mouse_child, 119, 94, 30, 30, cursor_action, 0, click_only, 0},
+                                           {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                                           {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                                       });
+    // the knob and the window share the four tuning callbacks; each switch has its own
+    for (int row = 1; row <= 13; ++row) {
+        EXPECT_EQ(list[row - 1].callback != nullptr, row >= 2 && row <= 11) << row;
     }
-    EXPECT_EQ(distinct.size(), 6u);  // four tuning callbacks and two switches
+    for (int row = 2; row <= 5; ++row) {
+        EXPECT_EQ(list[row - 1].callback, list[row + 3].callback) << row;
+    }
+    std::set<mouse_callback> distinct;
+    for (int row = 2; row <= 11; ++row) {
+        distinct.insert(list[row - 1].callback);
+    }
+    EXPECT_EQ(distinct.size(), 6u);
     // every callback ignores where and how it was reached and returns 0
     host_.update(gauge_);
     mouse_position anywhere = {-5, 1000};
-    for (size_t i = 1; i <= 10; ++i) {
-        EXPECT_EQ(list[i].callback(&anywhere, 0), 0);
+    for (int row = 2; row <= 11; ++row) {
+        EXPECT_EQ(list[row - 1].callback(&anywhere, 0), 0);
     }
 }
 
