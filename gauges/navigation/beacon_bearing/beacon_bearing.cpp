@@ -88,22 +88,11 @@ constexpr static_image_element face(int32_t id, uint32_t flags, element_header**
     return navigation::static_image(id, {0, 0}, flags, next);
 }
 
+constexpr navigation::card_settings card_turn = {card_token, card_rotation_scale, card_texture_scale,
+                                                 card_sprite_setting};
+
 constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next) {
-    return {header_of(element_sprite, id, card_place, card_centre, flags, next, shared_failures),
-            var_of(placeholder_token),
-            nullptr,
-            0.0,
-            var_of(placeholder_token),
-            nullptr,
-            0.0,
-            var_of(card_token),
-            nullptr,
-            card_rotation_scale,
-            card_texture_scale,
-            card_texture_scale,
-            card_sprite_setting,
-            card_sprite_setting,
-            {}};
+    return navigation::card_sprite(id, card_place, card_centre, flags, next, shared_failures, card_turn);
 }
 
 constexpr needle_element needle(int32_t id, nonlinearity_row* rows, uint32_t flags, element_header** next) {

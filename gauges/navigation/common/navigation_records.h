@@ -35,6 +35,34 @@ constexpr static_image_element static_image(int32_t resource_id, place at, uint3
         header_of(element_static_image, resource_id, at, {0, 0}, image_flags, next, nullptr), nullptr, {0, 0, 0, 0}};
 }
 
+// A compass card: a sprite that the host turns by one token (no callback) about the texture
+// centre, which stands on the gauge point `centre`; nothing moves it sideways.
+struct card_settings {
+    int32_t rotation_token;
+    double rotation_scale;
+    float texture_scale;
+    int32_t setting;
+};
+
+constexpr sprite_element card_sprite(int32_t resource_id, place at, place centre, uint32_t image_flags,
+                                     element_header** next, failure_row* failures, const card_settings& card) {
+    return {header_of(element_sprite, resource_id, at, centre, image_flags, next, failures),
+            var_of(0),
+            nullptr,
+            0.0,
+            var_of(0),
+            nullptr,
+            0.0,
+            var_of(card.rotation_token),
+            nullptr,
+            card.rotation_scale,
+            card.texture_scale,
+            card.texture_scale,
+            card.setting,
+            card.setting,
+            {}};
+}
+
 // A string element's text settings.
 struct text_style {
     size box;

@@ -189,22 +189,11 @@ element_header* after_aircraft_day[] = {&aircraft_night.header, nullptr};
 element_header* after_aircraft_night[] = {&left_readout.header, nullptr};
 element_header* after_left_readout[] = {&right_readout.header, nullptr};
 
+constexpr navigation::card_settings card_turn = {heading_token, card_rotation_scale, card_texture_scale,
+                                                 card_sprite_setting};
+
 constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next) {
-    return {header_of(element_sprite, id, card_place, pivot, flags, next, card_failures),
-            var_of(placeholder_token),
-            nullptr,
-            0.0,
-            var_of(placeholder_token),
-            nullptr,
-            0.0,
-            var_of(heading_token),
-            nullptr,
-            card_rotation_scale,
-            card_texture_scale,
-            card_texture_scale,
-            card_sprite_setting,
-            card_sprite_setting,
-            {}};
+    return navigation::card_sprite(id, card_place, pivot, flags, next, card_failures, card_turn);
 }
 
 constexpr sprite_element deviation_bar(int32_t id, uint32_t flags, element_header** next) {

@@ -31,12 +31,7 @@ art::picture face_picture(lighting l) {
     const scheme& s = art::palette::of(l);
     art::canvas c(face_size.width, face_size.height);
     cairo_t* cr = c.cr();
-    art::rounded_rect(cr, 0.5, 0.5, face_size.width - 1, face_size.height - 1, 16);
-    art::set_colour(cr, s.bezel_dark);
-    cairo_fill(cr);
-    art::rounded_rect(cr, 3.5, 3.5, face_size.width - 7, face_size.height - 7, 13);
-    art::set_colour(cr, s.panel);
-    cairo_fill(cr);
+    navigation_art::instrument_case(cr, face_size.width, face_size.height, 16, s);
     art::round_face(cr, cx, cy, dial_radius, bezel_radius, s);
     // Fixed marks every 45 degrees round the card, a triangle at the top.
     for (int k = 1; k < 8; ++k) {

@@ -46,20 +46,14 @@ TEST_F(adf_connected, NightLightingShowsTheNightCopies) {
 }
 
 TEST_F(adf_connected, TheGaugeWritesNothingToTheBlock) {
-    std::vector<int32_t> before;
-    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        host_.master_write(offset, static_cast<int32_t>(offset * 5 + 3));
-        before.push_back(static_cast<int32_t>(offset * 5 + 3));
-    }
-    host_.set_f64(39, -10.0);
-    host_.frame();
-    host_.click(gauge_, 240, 260);
-    host_.click(gauge_, 290, 260);
-    host_.frame();
-    host_.kill(gauge_);
-    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        EXPECT_EQ(host_.master_read(offset), before[offset / 4]) << offset;
-    }
+    navigation_test::expect_block_untouched(host_, [&] {
+        host_.set_f64(39, -10.0);
+        host_.frame();
+        host_.click(gauge_, 240, 260);
+        host_.click(gauge_, 290, 260);
+        host_.frame();
+        host_.kill(gauge_);
+    });
 }
 
 }  // namespace

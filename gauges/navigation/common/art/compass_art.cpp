@@ -4,6 +4,15 @@
 
 namespace navigation_art {
 
+void instrument_case(cairo_t* cr, int width, int height, double corner, const art::palette::scheme& s) {
+    art::rounded_rect(cr, 0.5, 0.5, width - 1, height - 1, corner);
+    art::set_colour(cr, s.bezel_dark);
+    cairo_fill(cr);
+    art::rounded_rect(cr, 3.5, 3.5, width - 7, height - 7, corner - 3);
+    art::set_colour(cr, s.panel);
+    cairo_fill(cr);
+}
+
 art::picture compass_card(int texture_size, double radius, const art::palette::scheme& s) {
     art::canvas c(texture_size, texture_size);
     cairo_t* cr = c.cr();

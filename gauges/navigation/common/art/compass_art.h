@@ -6,6 +6,9 @@
 
 namespace navigation_art {
 
+// The instrument's case: a dark square plate with rounded corners and a bevelled rim.
+void instrument_case(cairo_t* cr, int width, int height, double corner, const art::palette::scheme& s);
+
 // A compass card centred in a square texture: a dark disc of `radius` texture pixels, marks every
 // 5 degrees (longer every 10), N 3 6 E 12 15 S 21 24 W 30 33 turned with the card.
 art::picture compass_card(int texture_size, double radius, const art::palette::scheme& s);

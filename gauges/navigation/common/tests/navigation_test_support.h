@@ -83,4 +83,20 @@ inline std::vector<std::pair<int32_t, int32_t>> failures_of(const element_header
     return out;
 }
 
+// Fills every word of the master block with a pattern (the word at `keep`, if any, with its
+// value), runs what the gauge is to do, and checks that no word changed.
+template <typename Action>
+void expect_block_untouched(host::panel_host& h, Action action, uint32_t keep = UINT32_MAX, int32_t keep_value = 0) {
+    std::vector<int32_t> before;
+    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
+        int32_t word = offset == keep ? keep_value : static_cast<int32_t>(offset * 7 + 3);
+        h.master_write(offset, word);
+        before.push_back(word);
+    }
+    action();
+    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
+        EXPECT_EQ(h.master_read(offset), before[offset / 4]) << "block word at " << offset;
+    }
+}
+
 }  // namespace navigation_test

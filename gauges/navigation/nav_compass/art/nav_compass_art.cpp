@@ -102,13 +102,7 @@ art::picture face_picture(lighting l) {
     const scheme& s = art::palette::of(l);
     art::canvas c(face_size.width, face_size.height);
     cairo_t* cr = c.cr();
-    // The case: a dark square plate with rounded corners.
-    art::rounded_rect(cr, 0.5, 0.5, face_size.width - 1, face_size.height - 1, 18);
-    art::set_colour(cr, s.bezel_dark);
-    cairo_fill(cr);
-    art::rounded_rect(cr, 3.5, 3.5, face_size.width - 7, face_size.height - 7, 15);
-    art::set_colour(cr, s.panel);
-    cairo_fill(cr);
+    navigation_art::instrument_case(cr, face_size.width, face_size.height, 18, s);
     for (auto [sx, sy] : {std::pair{14.0, 14.0}, {336.0, 14.0}}) {
         art::screw(cr, sx, sy, 5, s);
     }

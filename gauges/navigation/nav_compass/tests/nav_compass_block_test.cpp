@@ -99,21 +99,15 @@ TEST_F(hsi_connected, NightLightingSwitchesEveryPairInTheSameUpdate) {
 }
 
 TEST_F(hsi_connected, TheGaugeWritesNothingToTheBlock) {
-    std::vector<int32_t> before;
-    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        host_.master_write(offset, static_cast<int32_t>(offset * 7 + 1));
-        before.push_back(static_cast<int32_t>(offset * 7 + 1));
-    }
-    for (int32_t to_from : {0, 1, 2}) {
-        host_.set_i32(43, to_from);
-        host_.frame();
-    }
-    host_.click(gauge_, 20, 300);
-    host_.click(gauge_, 320, 300);
-    host_.kill(gauge_);
-    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        EXPECT_EQ(host_.master_read(offset), before[offset / 4]) << offset;
-    }
+    navigation_test::expect_block_untouched(host_, [&] {
+        for (int32_t to_from : {0, 1, 2}) {
+            host_.set_i32(43, to_from);
+            host_.frame();
+        }
+        host_.click(gauge_, 20, 300);
+        host_.click(gauge_, 320, 300);
+        host_.kill(gauge_);
+    });
 }
 
 }  // namespace

@@ -83,20 +83,17 @@ TEST_F(radio_connected, DarkFaceReplacesTheFaceAndLeavesTextAndLevers) {
 }
 
 TEST_F(radio_connected, TheGaugeWritesNothingToTheBlock) {
-    std::vector<int32_t> before;
-    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        int32_t word = offset == offsetof(master_block, avionics_power) ? 1 : static_cast<int32_t>(offset * 3);
-        host_.master_write(offset, word);
-        before.push_back(word);
-    }
-    host_.update(gauge_);
-    for (zone_point p : {mhz_up_knob, khz_down_knob, power_zone, ident_zone, power_zone, ident_zone}) {
-        click(p);
-        host_.frame();
-    }
-    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        EXPECT_EQ(host_.master_read(offset), before[offset / 4]) << offset;
-    }
+    simulator_applies_tunes();
+    navigation_test::expect_block_untouched(
+        host_,
+        [&] {
+            host_.update(gauge_);
+            for (zone_point p : {mhz_up_knob, khz_down_knob, power_zone, ident_zone, power_zone, ident_zone}) {
+                click(p);
+                host_.frame();
+            }
+        },
+        offsetof(master_block, avionics_power), 1);
 }
 
 #if !defined(_WIN32)
