@@ -56,24 +56,37 @@ art::picture card_window(const art::picture& face) {
                                            card_window_size.height, card_cx, card_cy, aperture_radius);
 }
 
+// Along the bitmap's rows from the pivot: the head, an arrow, toward the bearing at +x; the tail, a
+// swallow-tail, the other way; a hub on the pivot.
 art::picture needle_picture(lighting l) {
     const scheme& s = art::palette::of(l);
-    art::needle_style n{};
-    n.width = needle_size.width;
-    n.height = needle_size.height;
-    n.pivot_x = needle_offset.x;
-    n.pivot_y = needle_offset.y;
-    n.tip_x = needle_size.width - 1;
-    n.base_half_width = 3.5;
-    n.tip_half_width = 3;
-    n.point_length = 18;
-    n.tail_x = 3;
-    n.tail_half_width = 3.5;
-    n.hub_radius = 8;
-    n.colour = s.needle;
-    n.hub = s.hub;
-    n.hub_rim = s.hub_rim;
-    return art::needle(n);
+    art::canvas c(needle_size.width, needle_size.height);
+    cairo_t* cr = c.cr();
+    const double px = at(needle_offset.x);
+    const double py = at(needle_offset.y);
+    const double tip = needle_size.width - 0.5;
+    const double head_length = 26;
+    const double head_half = 10;
+    art::set_colour(cr, s.needle);
+    cairo_rectangle(cr, 3, py - 2.5, tip - head_length + 2 - 3, 5);
+    cairo_fill(cr);
+    cairo_move_to(cr, tip, py);
+    cairo_line_to(cr, tip - head_length, py - head_half);
+    cairo_line_to(cr, tip - head_length + 6, py);
+    cairo_line_to(cr, tip - head_length, py + head_half);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0.5, py - 7);
+    cairo_line_to(cr, 24, py - 2.5);
+    cairo_line_to(cr, 24, py + 2.5);
+    cairo_line_to(cr, 0.5, py + 7);
+    cairo_line_to(cr, 8, py);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    art::disc(cr, px, py, 8, s.hub_rim);
+    art::disc(cr, px, py, 6.5, s.hub);
+    art::disc(cr, px, py, 2, art::palette::near_black);
+    return c.finish_silhouette();
 }
 
 art::picture warning_flag_picture() {

@@ -78,8 +78,9 @@ void knob_symbol_bug(cairo_t* cr, double kx, double ky, const scheme& s) {
 }
 
 void glide_slope_scale(cairo_t* cr, const place& pointer_place, const scheme& s) {
-    // Centred on the pointer at rest: its middle row at deviation 0, dots where the pointer's
-    // middle row stands at each dot's deviation.
+    // The pointers rest 26 pixels above the dial's centre, so the scale is centred where they
+    // rest, not on the dial: its middle bar at deviation 0, dots where the pointer's middle row
+    // stands at each dot's deviation.
     double x = pointer_place.x + glide_slope_size.width / 2.0;
     double rest = pointer_place.y + glide_slope_size.height / 2.0;
     cairo_save(cr);
@@ -158,8 +159,9 @@ art::picture deviation_bar_picture(lighting l) {
     return c.finish_silhouette();
 }
 
-// The deviation bar's window is see-through all over: the card beneath must show round the bar,
-// so the window leaves its rectangle (twice the bar's full travel) to clip the bar alone.
+// The deviation bar's window is see-through all over rather than a crop of the face: it lies over
+// the card, which must show round the bar, so only the window's rectangle (the bar's full travel
+// either way) clips the bar.
 art::picture deviation_window() {
     return art::picture(deviation_window_size.width, deviation_window_size.height);
 }
@@ -169,7 +171,9 @@ art::picture heading_bug_picture() {
     art::canvas c(heading_bug_size.width, heading_bug_size.height);
     cairo_t* cr = c.cr();
     // Along the bitmap's rows, outward from the pivot: a block over the card's edge with a notch
-    // on the inner side, centred on the pivot's row.
+    // on the inner side, centred on the pivot's row. The needle's second point lies off that row,
+    // but a bug drawn along the line through it would fall wholly outside this bitmap (the pivot
+    // is 83 pixels to its left), so the row is the bug's axis.
     const double mid = at(heading_bug_offset.y);
     const double inner = 1;
     const double outer = heading_bug_size.width - 0.5;
