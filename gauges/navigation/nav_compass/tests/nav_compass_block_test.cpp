@@ -6,6 +6,10 @@
 #include "framework/master_block.h"
 #include "hsi_fixture.h"
 
+#if !defined(_WIN32)
+#include "platform/stand_in.h"
+#endif
+
 namespace {
 
 class hsi_connected : public hsi {
@@ -109,5 +113,35 @@ TEST_F(hsi_connected, TheGaugeWritesNothingToTheBlock) {
         host_.kill(gauge_);
     });
 }
+
+#if !defined(_WIN32)
+// A block that exists but cannot be mapped at the first initialize: powered and by day for the
+// rest of the load, whatever the block says.
+TEST(HsiBlockFaults, ABlockThatCannotBeMappedLeavesReadoutsShownAndDayCopies) {
+    host::panel_host h;
+    ASSERT_TRUE(h.master_create());
+    h.master_write(offsetof(master_block, avionics_power), 0);
+    h.master_write(offsetof(master_block, night_lighting), 1);
+    stand_in::fail_call("MapViewOfFile", 1, 0);
+    host::loaded_module* module = h.load("nav_compass");
+    host::placed_gauge* gauge = h.place(module);
+    stand_in::clear_failures();
+    h.set_i32(43, 1);
+    h.set_f64(39, 12.0);
+    h.update(gauge);
+    h.update(gauge);
+    std::vector<element_header*> all = host::panel_host::tree(host::panel_host::roots(h.header(module))[0]);
+    EXPECT_EQ(h.values(all[left_readout])->text, " 12");
+    EXPECT_FALSE(host::panel_host::hidden(all[face_day]));
+    EXPECT_TRUE(host::panel_host::hidden(all[face_night]));
+    // a later initialize does not look again
+    h.kill(gauge);
+    h.install(gauge, 0);
+    h.initialize(gauge);
+    h.update(gauge);
+    EXPECT_FALSE(host::panel_host::hidden(all[face_day]));
+    EXPECT_EQ(h.values(all[left_readout])->text, " 12");
+}
+#endif
 
 }  // namespace

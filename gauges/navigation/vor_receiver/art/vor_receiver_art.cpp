@@ -53,10 +53,6 @@ art::picture face_picture(bool black_window) {
                       s.panel_text);
     art::text_centred(cr, art::font::sans_bold, 8, "IDENT", ident_switch_place.x + switch_size.width / 2.0, legend_y,
                       s.panel_text);
-    art::text_centred(cr, art::font::sans_bold, 6, "OFF", power_switch_place.x - 2, power_switch_place.y + 2,
-                      s.dim_marking);
-    art::text_centred(cr, art::font::sans_bold, 6, "ON", power_switch_place.x + switch_size.width / 2.0,
-                      power_switch_place.y - 6, s.dim_marking);
     art::picture p = c.finish();
     if (black_window) {
         p.fill_rect(window_area.x, window_area.y, window_area.width, window_area.height, 0, 0, 0);
