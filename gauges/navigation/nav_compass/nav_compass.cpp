@@ -1,0 +1,352 @@
+// The horizontal situation indicator: a compass card that turns with the heading, a heading bug,
+// a course arrow with its deviation bar, a TO/FROM pointer, two glide-slope pointers, a NAV flag
+// and two three-digit readouts.
+//
+// Every element but the readouts exists as a day and a night copy; the update step shows one copy
+// of each pair, by night_lighting, and applies the flag, pointer and glide-slope states that the
+// callbacks worked out during the same update. The readouts follow avionics_power. The two knobs
+// are mouse rows whose key events the host raises itself.
+#include <cstddef>
+#include <iterator>
+
+#include "framework/gauge_module.h"
+#include "framework/master_block.h"
+#include "framework/numeric.h"
+#include "gauges/navigation/common/navigation_records.h"
+#include "gauges/navigation/common/navigation_text.h"
+#include "nav_compass_layout.h"
+#include "platform/win32.h"
+
+using namespace nav_compass_layout;
+using navigation::header_of;
+using navigation::var_of;
+
+extern string_element left_readout;
+extern string_element right_readout;
+
+namespace {
+
+// ---- module words ----
+
+int32_t nav_flag_shown = 0;      // no TO/FROM indication: flag shown, pointer hidden, readouts 0
+int32_t glide_slope_hidden = 0;  // glide-slope validity exactly 0: both pointers hidden
+
+// ---- standalone variables, registered at install in this order ----
+
+module_var registered_a = var_of(registered_only_tokens[0]);
+module_var registered_b = var_of(registered_only_tokens[1]);
+module_var heading_var = var_of(heading_token);
+module_var to_from_var = var_of(to_from_token);
+module_var left_readout_var = var_of(left_readout_token);
+module_var right_readout_var = var_of(right_readout_token);
+module_var* const registered_variables[] = {&registered_a, &registered_b,     &heading_var,
+                                            &to_from_var,  &left_readout_var, &right_readout_var};
+
+void refresh(module_var* var) {
+    panels()->lookup_var(var);
+}
+
+// The value's angle from the heading, a full turn added when negative; written back.
+double from_heading(module_var* var) {
+    var->value.f64 = var->value.f64 - heading_var.value.f64;
+    return navigation::add_turn_if_negative(var);
+}
+
+// ---- element callbacks ----
+
+double GAUGE_CALL relative_to_heading(module_var* var) {
+    refresh(&heading_var);
+    return from_heading(var);
+}
+
+double GAUGE_CALL to_from_pointer_angle(module_var* var) {
+    refresh(&heading_var);
+    refresh(&to_from_var);
+    int32_t to_from = to_from_var.value.i32;
+    if (to_from == to_from_none) {
+        return var->value.f64;
+    }
+    double v = from_heading(var);
+    if (to_from == to_from_reversed) {
+        var->value.f64 = v - 180.0;
+        v = navigation::add_turn_if_negative(var);
+    }
+    return v;
+}
+
+double GAUGE_CALL glide_slope_check(module_var* var) {
+    glide_slope_hidden = var->value.f64 == 0.0 ? 1 : 0;
+    return var->value.f64;
+}
+
+double GAUGE_CALL nav_flag_check(module_var* var) {
+    int32_t n = var->value.i32;
+    nav_flag_shown = n == to_from_none ? 1 : 0;
+    return static_cast<double>(n);
+}
+
+// A readout's number in three characters, right-aligned; blank while unpowered. A number that
+// needs more than three characters shows dashes rather than a cut-off number.
+void show_readout(string_element* readout, int32_t n) {
+    char text[navigation::format_buffer_size];
+    wsprintfA(text, "%3d", n);
+    if (gauge_powered == 0) {
+        text[0] = '\0';
+    }
+    navigation::write_fitting_text(readout, text, "---");
+}
+
+double GAUGE_CALL left_readout_text(double value) {
+    refresh(&left_readout_var);
+    navigation::add_turn_if_negative(&left_readout_var);
+    if (nav_flag_shown != 0) {
+        left_readout_var.value.f64 = 0.0;
+    }
+    show_readout(&left_readout, trunc_to_int32(left_readout_var.value.f64));
+    return value;
+}
+
+double GAUGE_CALL right_readout_text(double value) {
+    refresh(&right_readout_var);
+    int32_t n = trunc_to_int32(right_readout_var.value.f64);
+    if (n < 0 || nav_flag_shown != 0) {
+        n = 0;
+    }
+    show_readout(&right_readout, n);
+    return value;
+}
+
+// ---- mouse list: the knobs' rows carry key events that the host raises ----
+
+using navigation::key_half;
+using navigation::region;
+using navigation::region_end;
+
+constinit mouse_rect nav_compass_mouse[] = {
+    region({0, 0, 0, 0}, help_gauge),
+    region(left_knob_box, help_left_knob),
+    key_half(knob_left_half, cursor_decrease, course_decrease_event),
+    key_half(knob_right_half, cursor_increase, course_increase_event),
+    region_end,
+    region(right_knob_box, help_right_knob),
+    key_half(knob_left_half, cursor_decrease, heading_bug_decrease_event),
+    key_half(knob_right_half, cursor_increase, heading_bug_increase_event),
+    region_end,
+    region_end,
+    navigation::list_end,
+};
+static_assert(std::size(nav_compass_mouse) == 11);
+
+// ---- element records: one chain in drawing order, day copy then night copy ----
+
+constexpr uint32_t night_flag = 0x4;
+
+failure_row card_failures[] = {{failure_card, 2, 0}, {0, 0, 0}};
+failure_row nav_failures[] = {{failure_nav, 1, 0}, {0, 0, 0}};
+
+using table = nonlinearity_row[heading_rows];
+constexpr nonlinearity_row table_row(int i) {
+    return {heading_dial_rows[i].x, heading_dial_rows[i].y, heading_dial_rows[i].value, {0, 0}};
+}
+table heading_bug_day_table = {table_row(0), table_row(1), table_row(2)};
+table heading_bug_night_table = {table_row(0), table_row(1), table_row(2)};
+table course_arrow_day_table = {table_row(0), table_row(1), table_row(2)};
+table course_arrow_night_table = {table_row(0), table_row(1), table_row(2)};
+
+}  // namespace
+
+// The chain, declared ahead so each record can name the list of the element after it.
+extern static_image_element face_day, face_night, lubber_day, lubber_night;
+extern sprite_element card_day, card_night, deviation_day, deviation_night;
+extern needle_element heading_bug_day, heading_bug_night, to_from_day, to_from_night, course_arrow_day,
+    course_arrow_night;
+extern slider_element glide_left_day, glide_left_night, glide_right_day, glide_right_night;
+extern icon_element nav_flag_day, nav_flag_night, aircraft_day, aircraft_night;
+
+namespace {
+
+element_header* after_face_day[] = {&face_night.header, nullptr};
+element_header* after_face_night[] = {&card_day.header, nullptr};
+element_header* after_card_day[] = {&card_night.header, nullptr};
+element_header* after_card_night[] = {&heading_bug_day.header, nullptr};
+element_header* after_heading_bug_day[] = {&heading_bug_night.header, nullptr};
+element_header* after_heading_bug_night[] = {&to_from_day.header, nullptr};
+element_header* after_to_from_day[] = {&to_from_night.header, nullptr};
+element_header* after_to_from_night[] = {&course_arrow_day.header, nullptr};
+element_header* after_course_arrow_day[] = {&course_arrow_night.header, nullptr};
+element_header* after_course_arrow_night[] = {&deviation_day.header, nullptr};
+element_header* after_deviation_day[] = {&deviation_night.header, nullptr};
+element_header* after_deviation_night[] = {&lubber_day.header, nullptr};
+element_header* after_lubber_day[] = {&lubber_night.header, nullptr};
+element_header* after_lubber_night[] = {&glide_left_day.header, nullptr};
+element_header* after_glide_left_day[] = {&glide_left_night.header, nullptr};
+element_header* after_glide_left_night[] = {&glide_right_day.header, nullptr};
+element_header* after_glide_right_day[] = {&glide_right_night.header, nullptr};
+element_header* after_glide_right_night[] = {&nav_flag_day.header, nullptr};
+element_header* after_nav_flag_day[] = {&nav_flag_night.header, nullptr};
+element_header* after_nav_flag_night[] = {&aircraft_day.header, nullptr};
+element_header* after_aircraft_day[] = {&aircraft_night.header, nullptr};
+element_header* after_aircraft_night[] = {&left_readout.header, nullptr};
+element_header* after_left_readout[] = {&right_readout.header, nullptr};
+
+constexpr navigation::card_settings card_turn = {heading_token, card_rotation_scale, card_texture_scale,
+                                                 card_sprite_setting};
+
+constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next) {
+    return navigation::card_sprite(id, card_place, pivot, flags, next, card_failures, card_turn);
+}
+
+constexpr sprite_element deviation_bar(int32_t id, uint32_t flags, element_header** next) {
+    return {header_of(element_sprite, id, deviation_bar_place, pivot, flags, next, nullptr),
+            var_of(course_deviation_token),
+            nullptr,
+            deviation_x_scale,
+            var_of(placeholder_token),
+            nullptr,
+            0.0,
+            var_of(course_token),
+            relative_to_heading,
+            deviation_rotation_scale,
+            deviation_texture_scale,
+            deviation_texture_scale,
+            deviation_sprite_setting,
+            deviation_sprite_setting,
+            {}};
+}
+
+constexpr needle_element needle(int32_t id, place offset, int32_t token, element_callback callback, place second,
+                                nonlinearity_row* rows, uint32_t flags, element_header** next, failure_row* failures) {
+    return {header_of(element_needle, id, pivot, offset, flags, next, failures),
+            var_of(token),
+            callback,
+            {0, 0, 0},
+            {second.x, second.y},
+            rows,
+            rows != nullptr ? heading_rows : 0,
+            0,
+            {}};
+}
+
+constexpr slider_element glide_slope_pointer(int32_t id, place at, uint32_t flags, element_header** next) {
+    return {header_of(element_slider, id, at, {0, 0}, flags, next, nav_failures),
+            var_of(glide_slope_valid_token),
+            glide_slope_check,
+            0.0,
+            0,
+            var_of(glide_slope_token),
+            nullptr,
+            glide_slope_y_scale,
+            {}};
+}
+
+constexpr icon_element icon(int32_t id, place at, int32_t token, element_callback callback, uint32_t flags,
+                            element_header** next, failure_row* failures) {
+    return {header_of(element_icon, id, at, {0, 0}, flags, next, failures), var_of(token), callback, {}, 1, {}};
+}
+
+constexpr navigation::text_style readout_style = {readout_box,    readout_text_colour, readout_background,
+                                                  readout_font,   readout_font_weight, readout_char_set,
+                                                  readout_format, readout_chars};
+constexpr int32_t readout_tokens[3] = {readout_placeholder_token, 0, 0};
+
+constexpr string_element readout(place at, string_callback callback, element_header** next) {
+    return navigation::string_box(at, readout_tokens, callback, readout_style, next, nullptr);
+}
+
+element_header* roots[] = {&face_day.header, nullptr};
+
+// ---- update step ----
+
+using navigation::set_hidden;
+
+struct copies {
+    element_header* day;
+    element_header* night;
+};
+
+void nav_compass_update_step() {
+    refresh_power_and_lighting(offsetof(master_block, avionics_power), offsetof(master_block, night_lighting));
+    // Without a block gauge_night keeps its load value 0: day.
+    const bool night = gauge_night != 0;
+    // Shown in the active set whenever that set is shown.
+    const copies always[] = {
+        {&face_day.header, &face_night.header},
+        {&card_day.header, &card_night.header},
+        {&heading_bug_day.header, &heading_bug_night.header},
+        {&course_arrow_day.header, &course_arrow_night.header},
+        {&deviation_day.header, &deviation_night.header},
+        {&lubber_day.header, &lubber_night.header},
+        {&aircraft_day.header, &aircraft_night.header},
+    };
+    for (const copies& c : always) {
+        set_hidden(night ? *c.night : *c.day, false);
+        set_hidden(night ? *c.day : *c.night, true);
+    }
+    // Shown in the active set by the callbacks' states.
+    struct switched {
+        copies pair;
+        bool hidden;
+    };
+    const switched by_state[] = {
+        {{&glide_left_day.header, &glide_left_night.header}, glide_slope_hidden != 0},
+        {{&glide_right_day.header, &glide_right_night.header}, glide_slope_hidden != 0},
+        {{&nav_flag_day.header, &nav_flag_night.header}, nav_flag_shown == 0},
+        {{&to_from_day.header, &to_from_night.header}, nav_flag_shown != 0},
+    };
+    for (const switched& s : by_state) {
+        set_hidden(night ? *s.pair.night : *s.pair.day, s.hidden);
+        set_hidden(night ? *s.pair.day : *s.pair.night, true);
+    }
+}
+
+}  // namespace
+
+constinit static_image_element face_day = navigation::static_image(face_day_id, {0, 0}, 1, after_face_day);
+constinit static_image_element face_night =
+    navigation::static_image(face_night_id, {0, 0}, 1 | night_flag, after_face_night);
+constinit sprite_element card_day = card(card_day_id, 0, after_card_day);
+constinit sprite_element card_night = card(card_night_id, night_flag, after_card_night);
+constinit needle_element heading_bug_day =
+    needle(heading_bug_id, heading_bug_offset, heading_bug_token, relative_to_heading, heading_bug_second,
+           heading_bug_day_table, 3, after_heading_bug_day, nullptr);
+constinit needle_element heading_bug_night =
+    needle(heading_bug_id, heading_bug_offset, heading_bug_token, relative_to_heading, heading_bug_second,
+           heading_bug_night_table, 3 | night_flag, after_heading_bug_night, nullptr);
+constinit needle_element to_from_day = needle(to_from_day_id, to_from_offset, course_token, to_from_pointer_angle,
+                                              {0, 0}, nullptr, 3, after_to_from_day, nav_failures);
+constinit needle_element to_from_night = needle(to_from_night_id, to_from_offset, course_token, to_from_pointer_angle,
+                                                {0, 0}, nullptr, 3 | night_flag, after_to_from_night, nav_failures);
+constinit needle_element course_arrow_day =
+    needle(course_arrow_day_id, course_arrow_offset, course_token, relative_to_heading, course_arrow_second,
+           course_arrow_day_table, 3, after_course_arrow_day, nullptr);
+constinit needle_element course_arrow_night =
+    needle(course_arrow_night_id, course_arrow_offset, course_token, relative_to_heading, course_arrow_second,
+           course_arrow_night_table, 3 | night_flag, after_course_arrow_night, nullptr);
+constinit sprite_element deviation_day = deviation_bar(deviation_bar_day_id, 3, after_deviation_day);
+constinit sprite_element deviation_night = deviation_bar(deviation_bar_night_id, 3 | night_flag, after_deviation_night);
+constinit static_image_element lubber_day = navigation::static_image(lubber_day_id, lubber_place, 1, after_lubber_day);
+constinit static_image_element lubber_night =
+    navigation::static_image(lubber_night_id, lubber_place, 1 | night_flag, after_lubber_night);
+constinit slider_element glide_left_day =
+    glide_slope_pointer(glide_slope_left_id, glide_slope_left_place, 3, after_glide_left_day);
+constinit slider_element glide_left_night =
+    glide_slope_pointer(glide_slope_left_id, glide_slope_left_place, 3 | night_flag, after_glide_left_night);
+constinit slider_element glide_right_day =
+    glide_slope_pointer(glide_slope_right_id, glide_slope_right_place, 3, after_glide_right_day);
+constinit slider_element glide_right_night =
+    glide_slope_pointer(glide_slope_right_id, glide_slope_right_place, 3 | night_flag, after_glide_right_night);
+constinit icon_element nav_flag_day =
+    icon(nav_flag_id, nav_flag_place, to_from_token, nav_flag_check, 3, after_nav_flag_day, card_failures);
+constinit icon_element nav_flag_night = icon(nav_flag_id, nav_flag_place, to_from_token, nav_flag_check, 3 | night_flag,
+                                             after_nav_flag_night, card_failures);
+constinit icon_element aircraft_day =
+    icon(aircraft_id, aircraft_place, placeholder_token, nullptr, 3, after_aircraft_day, nullptr);
+constinit icon_element aircraft_night =
+    icon(aircraft_id, aircraft_place, placeholder_token, nullptr, 3 | night_flag, after_aircraft_night, nullptr);
+constinit string_element left_readout = readout(left_readout_place, left_readout_text, after_left_readout);
+constinit string_element right_readout = readout(right_readout_place, right_readout_text, nullptr);
+
+gauge_header module_gauge_header = navigation::standard_header("nav_compass", roots, size_word);
+
+const gauge_definition module_gauge = {
+    nav_compass_mouse, registered_variables, 6, open_master_block_once, nav_compass_update_step, nullptr, nullptr};

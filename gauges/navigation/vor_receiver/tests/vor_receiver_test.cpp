@@ -1,0 +1,391 @@
+// The NAV1 radio through the stand-in host, without a master block: its records as tables, the
+// tuning zones with their wraps and the one tune per update, the read-back from the simulator, the
+// power and ident switches, and the frequency window. No test here creates the block.
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "radio_fixture.h"
+
+namespace {
+
+// ---- records ----
+
+TEST_F(radio, HeaderVariableAndElements) {
+    const gauge_header* h = host_.header(module_);
+    EXPECT_STREQ(h->name, "vor_receiver");
+    EXPECT_EQ(h->size_word, 50u);
+    EXPECT_EQ(h->version, 0x262u);
+    ASSERT_EQ(host::panel_host::roots(h).size(), 1u);
+    ASSERT_EQ(host_.registered_variables().size(), 1u);
+    EXPECT_EQ(host_.registered_variables()[0]->token, 24);
+
+    struct row {
+        int32_t kind;
+        int32_t resource;
+        int32_t x, y;
+        uint32_t flags;
+    };
+    const row rows[] = {
+        {element_static_image, 101, 0, 0, 1}, {element_static_image, 110, 0, 0, 1}, {element_string, -1, 34, 38, 6},
+        {element_static_image, 109, 0, 0, 1}, {element_icon, 102, 120, 100, 3},     {element_icon, 102, 21, 100, 3},
+    };
+    std::vector<element_header*> all = elements();
+    ASSERT_EQ(all.size(), std::size(rows));
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE("element " + std::to_string(i));
+        const element_header* e = all[i];
+        EXPECT_EQ(e->kind, rows[i].kind);
+        EXPECT_EQ(e->resource_id, rows[i].resource);
+        EXPECT_EQ(e->position.x, rows[i].x);
+        EXPECT_EQ(e->position.y, rows[i].y);
+        EXPECT_EQ(e->offset.x, 0);
+        EXPECT_EQ(e->offset.y, 0);
+        EXPECT_EQ(e->image_flags & ~image_hidden, rows[i].flags);
+        EXPECT_EQ(e->gauge, h);
+        if (i == frequency_window) {
+            // a list with the end row only
+            ASSERT_NE(e->failure_list, nullptr);
+            EXPECT_EQ(e->failure_list[0].key, 0);
+        } else {
+            EXPECT_EQ(e->failure_list, nullptr);
+        }
+    }
+    navigation_test::expect_chain(all);
+    const auto* s = reinterpret_cast<const string_element*>(element(frequency_window));
+    EXPECT_EQ(s->vars[0].token, 1);
+    EXPECT_EQ(s->vars[1].token, 16);
+    EXPECT_EQ(s->vars[2].token, 18);
+    EXPECT_NE(s->callback, nullptr);
+    EXPECT_EQ(s->box_width, 103);
+    EXPECT_EQ(s->box_height, 35);
+    EXPECT_EQ(s->text_colour, 0x00FFFFFFu);
+    EXPECT_EQ(s->background_colour, 0u);
+    EXPECT_STREQ(s->font, "Arial");
+    EXPECT_EQ(s->font_weight, 700);
+    EXPECT_EQ(s->char_set, 1);
+    EXPECT_EQ(s->format, 0x25u);
+    EXPECT_EQ(s->char_count, 6);
+    for (int i : {ident_switch, power_switch}) {
+        const auto* icon = reinterpret_cast<const icon_element*>(element(i));
+        EXPECT_EQ(icon->var.token, 0);
+        EXPECT_NE(icon->callback, nullptr);
+        EXPECT_EQ(icon->picture_count, 3);
+    }
+    EXPECT_NE(reinterpret_cast<const icon_element*>(element(ident_switch))->callback,
+              reinterpret_cast<const icon_element*>(element(power_switch))->callback);
+}
+
+using navigation_test::click_only;
+using navigation_test::click_repeat;
+
+TEST_F(radio, MouseListAsDeclared) {
+    const mouse_rect* list = host_.mouse_list(gauge_);
+    navigation_test::expect_mouse_rows(list,
+                                       {
+                                           {mouse_region, 0, 0, 168, 145, cursor_none, 0xa128, 0, 0},  // host-sized
+                                           {mouse_child, 60, 69, 25, 25, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 85, 69, 25, 25, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 60, 94, 25, 25, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 85, 94, 25, 25, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 35, 38, 25, 35, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 60, 38, 25, 35, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 90, 38, 25, 35, cursor_decrease, 0, click_repeat, 0},
+                                           {mouse_child, 115, 38, 25, 35, cursor_increase, 0, click_repeat, 0},
+                                           {mouse_child, 21, 94, 30, 30, cursor_action, 0, click_only, 0},
+                                           {mouse_child, 119, 94, 30, 30, cursor_action, 0, click_only, 0},
+                                           {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                                           {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                                       });
+    // the knob and the window share the four tuning callbacks; each switch has its own
+    for (int row = 1; row <= 13; ++row) {
+        EXPECT_EQ(list[row - 1].callback != nullptr, row >= 2 && row <= 11) << row;
+    }
+    for (int row = 2; row <= 5; ++row) {
+        EXPECT_EQ(list[row - 1].callback, list[row + 3].callback) << row;
+    }
+    std::set<mouse_callback> distinct;
+    for (int row = 2; row <= 11; ++row) {
+        distinct.insert(list[row - 1].callback);
+    }
+    EXPECT_EQ(distinct.size(), 6u);
+    // every callback ignores where and how it was reached and returns 0
+    host_.update(gauge_);
+    mouse_position anywhere = {-5, 1000};
+    for (int row = 2; row <= 11; ++row) {
+        EXPECT_EQ(list[row - 1].callback(&anywhere, 0), 0);
+    }
+}
+
+// ---- tuning ----
+
+struct tune_case {
+    const char* what;
+    int32_t from;  // the simulator's frequency, BCD
+    zone_point knob;
+    zone_point window;
+    int32_t sent;  // the tune event's value
+};
+
+const tune_case tune_cases[] = {
+    {"117 plus one", 0x1750, mhz_up_knob, mhz_up_window, 0x0850},
+    {"108 minus one", 0x0800, mhz_down_knob, mhz_down_window, 0x1700},
+    {"112 plus one", 0x1225, mhz_up_knob, mhz_up_window, 0x1325},
+    {"112 minus one", 0x1225, mhz_down_knob, mhz_down_window, 0x1125},
+    {"117.95 plus 50 kHz, no carry", 0x1795, khz_up_knob, khz_up_window, 0x1700},
+    {"108.00 minus 50 kHz, no carry", 0x0800, khz_down_knob, khz_down_window, 0x0895},
+    {"113.40 plus 50 kHz", 0x1340, khz_up_knob, khz_up_window, 0x1345},
+    {"108.25 plus 50 kHz", 0x0825, khz_up_knob, khz_up_window, 0x0830},
+    {"108.25 minus 50 kHz", 0x0825, khz_down_knob, khz_down_window, 0x0820},
+    {"970 plus 50 wraps to 0", 0x0897, khz_up_knob, khz_up_window, 0x0800},
+    {"20 minus 50 wraps to 950", 0x0802, khz_down_knob, khz_down_window, 0x0895},
+    // a zero word is 100.00: only a result above 117 or below 108 wraps
+    {"100 plus one", 0x0000, mhz_up_knob, mhz_up_window, 0x0100},
+    {"100 minus one", 0x0000, mhz_down_knob, mhz_down_window, 0x1700},
+};
+
+TEST_F(radio, EachZoneStepsItsWordAndTheNextUpdateSendsTheTune) {
+    simulator_applies_tunes();
+    for (const tune_case& c : tune_cases) {
+        for (zone_point zone : {c.knob, c.window}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(zone.x) + "," + std::to_string(zone.y));
+            host_.set_i32(frequency_token, c.from);
+            host_.update(gauge_);  // powered, and the words read back
+            host_.clear_key_events();
+            click(zone);
+            EXPECT_EQ(events(), raised{}) << "the click only marks the tune";
+            host_.update(gauge_);
+            EXPECT_EQ(events(), (raised{{tune_event, c.sent}}));
+            EXPECT_EQ(host_.get(frequency_token).i32, c.sent);
+            host_.clear_key_events();
+            host_.update(gauge_);
+            EXPECT_EQ(events(), raised{}) << "one tune per click";
+        }
+    }
+}
+
+TEST_F(radio, ARepeatStepsLikeAClick) {
+    simulator_applies_tunes();
+    host_.set_i32(frequency_token, 0x1000);
+    host_.update(gauge_);
+    host_.clear_key_events();
+    ASSERT_TRUE(host_.repeat(gauge_, mhz_up_knob.x, mhz_up_knob.y));
+    host_.update(gauge_);
+    EXPECT_EQ(events(), (raised{{tune_event, 0x1100}}));
+}
+
+TEST_F(radio, TuningSendsTheFrequencyAsPackedBcd) {
+    simulator_applies_tunes();
+    host_.set_i32(frequency_token, 0x1340);
+    host_.update(gauge_);
+    host_.clear_key_events();
+    click(khz_up_knob);
+    host_.update(gauge_);
+    ASSERT_EQ(events().size(), 1u);
+    EXPECT_EQ(events()[0].second, 4933);  // 113.45 as 0x1345
+    EXPECT_EQ(window_text(), "113.45");
+}
+
+TEST_F(radio, SeveralClicksBetweenUpdatesSendOneTuneWithTheirResult) {
+    simulator_applies_tunes();
+    host_.set_i32(frequency_token, 0x1000);
+    host_.update(gauge_);
+    host_.clear_key_events();
+    for (int i = 0; i < 3; ++i) {
+        click(mhz_up_knob);
+    }
+    click(khz_up_window);
+    click(khz_up_knob);
+    click(khz_down_knob);
+    click(khz_up_window);
+    host_.update(gauge_);
+    EXPECT_EQ(events(), (raised{{tune_event, 0x1310}}));
+    EXPECT_EQ(window_text(), "113.10");
+}
+
+TEST_F(radio, TheGaugeFollowsTheSimulatorNotItsOwnClicks) {
+    // a simulator that ignores the tune: every click starts again from its frequency
+    host_.set_i32(frequency_token, 0x0850);
+    host_.update(gauge_);
+    host_.clear_key_events();
+    click(khz_up_knob);
+    host_.update(gauge_);
+    click(khz_up_knob);
+    host_.update(gauge_);
+    EXPECT_EQ(events(), (raised{{tune_event, 0x0855}, {tune_event, 0x0855}}));
+    EXPECT_EQ(window_text(), "108.50");
+    // a change in the simulator shows at the next update
+    host_.set_i32(frequency_token, 0x1195);
+    host_.update(gauge_);
+    EXPECT_EQ(window_text(), "111.95");
+}
+
+TEST_F(radio, PowerSwitchOffDropsTunesAndRaisesNothing) {
+    host_.set_i32(frequency_token, 0x1100);
+    host_.update(gauge_);
+    EXPECT_EQ(picture(power_switch), 1.0);
+    host_.clear_key_events();
+    click(power_zone);
+    host_.update(gauge_);
+    EXPECT_EQ(picture(power_switch), 0.0);
+    EXPECT_EQ(events(), raised{});
+    click(mhz_up_knob);
+    click(khz_down_window);
+    host_.update(gauge_);
+    EXPECT_EQ(events(), raised{});
+    EXPECT_EQ(window_text(), "111.00");
+    // the dropped tune is gone: switching back on sends nothing by itself
+    click(power_zone);
+    host_.update(gauge_);
+    EXPECT_EQ(picture(power_switch), 1.0);
+    EXPECT_EQ(events(), raised{});
+    click(mhz_up_knob);
+    host_.update(gauge_);
+    EXPECT_EQ(events(), (raised{{tune_event, 0x1200}}));
+}
+
+TEST_F(radio, IdentSwitchRaisesOnAndOff) {
+    host_.update(gauge_);
+    EXPECT_EQ(picture(ident_switch), 2.0);
+    host_.clear_key_events();
+    click(ident_zone);
+    EXPECT_EQ(events(), (raised{{ident_on_event, 0}}));
+    host_.update(gauge_);
+    EXPECT_EQ(picture(ident_switch), 1.0);
+    host_.clear_key_events();
+    click(ident_zone);
+    EXPECT_EQ(events(), (raised{{ident_off_event, 0}}));
+    host_.update(gauge_);
+    EXPECT_EQ(picture(ident_switch), 2.0);
+}
+
+TEST_F(radio, IdentWithTheRadioOffMovesTheLeverAndEndsWithIdentOff) {
+    host_.update(gauge_);
+    click(power_zone);
+    host_.clear_key_events();
+    click(ident_zone);  // turning on
+    EXPECT_EQ(events(), (raised{{ident_on_event, 0}, {ident_off_event, 0}}));
+    host_.update(gauge_);
+    EXPECT_EQ(picture(ident_switch), 1.0);
+    host_.clear_key_events();
+    click(ident_zone);  // turning off
+    EXPECT_EQ(events(), (raised{{ident_off_event, 0}, {ident_off_event, 0}}));
+    host_.update(gauge_);
+    EXPECT_EQ(picture(ident_switch), 2.0);
+    // switching the power raises nothing and leaves the ident as it was
+    click(ident_zone);
+    host_.clear_key_events();
+    click(power_zone);
+    host_.update(gauge_);
+    EXPECT_EQ(events(), raised{});
+    EXPECT_EQ(picture(ident_switch), 1.0);
+    EXPECT_EQ(picture(power_switch), 1.0);
+}
+
+TEST_F(radio, BeforeTheFirstUpdateStepTunesAreDroppedAndIdentEndsOff) {
+    simulator_applies_tunes();
+    host_.set_i32(frequency_token, 0x1000);
+    click(mhz_up_knob);
+    click(ident_zone);
+    EXPECT_EQ(events(), (raised{{ident_on_event, 0}, {ident_off_event, 0}}));
+    host_.clear_key_events();
+    host_.update(gauge_);  // the tune meets gauge_powered 0
+    EXPECT_EQ(events(), raised{});
+    host_.update(gauge_);
+    EXPECT_EQ(events(), raised{});
+    click(mhz_up_knob);
+    host_.update(gauge_);
+    EXPECT_EQ(events(), (raised{{tune_event, 0x1100}}));
+}
+
+std::vector<std::string> services_of(const host::panel_host& h) {
+    std::vector<std::string> out;
+    for (const host::service_call& c : h.service_calls()) {
+        out.push_back(c.service);
+    }
+    return out;
+}
+
+TEST_F(radio, TheFirstInitializeOfTheLoadReadsTheFrequencyLaterOnesDoNot) {
+    host_.unload(module_);
+    host_.clear_service_calls();
+    module_ = host_.load("vor_receiver");
+    gauge_ = host_.place(module_);
+    // the list first, then the step reads token 24
+    std::vector<std::string> services = services_of(host_);
+    auto init = std::find(services.begin(), services.end(), "element_list_initialize");
+    ASSERT_NE(init, services.end());
+    EXPECT_NE(std::find(init, services.end(), "lookup_var"), services.end());
+    EXPECT_EQ(host_.service_calls().back().target, host_.registered_variables()[0]);
+
+    simulator_applies_tunes();
+    host_.set_i32(frequency_token, 0x1370);
+    host_.update(gauge_);
+    host_.kill(gauge_);
+    host_.set_key_rule(nullptr);
+    host_.set_i32(frequency_token, 0x1500);
+    host_.clear_service_calls();
+    host_.install(gauge_, 0);
+    host_.initialize(gauge_);
+    services = services_of(host_);
+    EXPECT_EQ(std::count(services.begin(), services.end(), "lookup_var"), 0);
+    host_.clear_key_events();
+    click(khz_up_knob);  // from the words as the last update left them: 113.70
+    host_.update(gauge_);
+    EXPECT_EQ(events(), (raised{{tune_event, 0x1375}}));
+}
+
+// ---- window ----
+
+TEST_F(radio, WindowShowsTheBcdWordAsTheFrequency) {
+    struct window_case {
+        int32_t word;
+        const char* shown;
+    };
+    const window_case cases[] = {
+        {0x0850, "108.50"}, {0x1795, "117.95"},  {0x0000, "100.00"}, {0x0805, "108.05"},    {0x1000, "110.00"},
+        {0x00A0, "100.a0"},  // not BCD: shown as the hexadecimal digits stand
+        {0xFFFF, "1ff.ff"}, {0x10000, "---.--"}, {-1, "---.--"},     {INT32_MIN, "---.--"}, {INT32_MAX, "---.--"},
+    };
+    for (const window_case& c : cases) {
+        SCOPED_TRACE(c.word);
+        host_.set_i32(frequency_token, c.word);
+        host_.update(gauge_);
+        EXPECT_EQ(window_text(), c.shown);
+    }
+    // the callback returns the value it was given
+    auto* s = reinterpret_cast<string_element*>(element(frequency_window));
+    EXPECT_EQ(s->callback(42.5), 42.5);
+}
+
+// Words far outside any band (the sanitizers watch the arithmetic): every zone still steps, one
+// tune goes out per update, and the window shows dashes.
+TEST_F(radio, ExtremeFrequencyWordsTuneWithoutOverflow) {
+    for (int32_t word : {INT32_MAX, INT32_MIN, -1, 0x7FFF9999}) {
+        for (zone_point zone : {mhz_up_knob, mhz_down_knob, khz_up_knob, khz_down_knob}) {
+            SCOPED_TRACE(std::to_string(word) + " at " + std::to_string(zone.x) + "," + std::to_string(zone.y));
+            host_.set_i32(frequency_token, word);
+            host_.update(gauge_);
+            host_.clear_key_events();
+            click(zone);
+            host_.update(gauge_);
+            ASSERT_EQ(events().size(), 1u);
+            EXPECT_EQ(events()[0].first, tune_event);
+            EXPECT_EQ(window_text(), "---.--");
+        }
+    }
+}
+
+TEST_F(radio, WithoutABlockTheFaceStaysAndNothingElseHides) {
+    for (int frame = 0; frame < 3; ++frame) {
+        host_.update(gauge_);
+        EXPECT_FALSE(hidden(face));
+        EXPECT_TRUE(hidden(dark_face));
+        EXPECT_FALSE(hidden(face_overlay));
+        EXPECT_FALSE(hidden(frequency_window));
+        EXPECT_FALSE(hidden(ident_switch));
+        EXPECT_FALSE(hidden(power_switch));
+    }
+}
+
+}  // namespace
