@@ -89,10 +89,9 @@ void frame_canvas::image(const art::picture& p, double x, double y, bool keyed) 
 
 void frame_canvas::needle(const art::picture& p, point position, point offset, point second, bool has_axis,
                           double angle, bool keyed) {
-    double turn = angle;
-    if (has_axis) {
-        turn = angle - art::bearing(offset.x, offset.y, second.x, second.y);
-    }
+    (void)second;
+    // The bitmap's +x axis has the bearing 90.
+    double turn = has_axis ? angle - 90.0 : angle;
     surface s(p, keyed);
     cairo_save(cr_);
     cairo_translate(cr_, at(position.x), at(position.y));

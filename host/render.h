@@ -8,10 +8,11 @@
 // - image_flags bit 0x1: pure black (0, 0, 0) of the element's picture is see-through. A moving
 //   image's window and a sprite's window are always see-through where pure black (their aperture).
 // - static image: at its position.
-// - needle: turned about its offset point, placed on the position, so that the ray from the offset
-//   point through the second point points at the table's angle for the value (art/dial_math.h:
-//   clockwise between rows, held at the end rows); a needle without a table turns clockwise by its
-//   value in degrees from the bitmap as drawn.
+// - needle: turned about its offset point, placed on the position, so that the bitmap's +x axis
+//   from the offset point points at the table's angle for the value (art/dial_math.h: clockwise
+//   between rows, held at the end rows); the second point is not used (the HSI heading bug's lies
+//   off its axis). A needle without a table turns clockwise by its value in degrees from the
+//   bitmap as drawn.
 // - string: the box filled with the background colour (unless bit 0x1 and black), the text centred
 //   in the text colour; DejaVu Sans Mono stands in for "Quartz" and "Glass Gauge", DejaVu Sans
 //   (bold from weight 700) for the others; the size fits the character count into the box.
@@ -59,7 +60,7 @@ class frame_canvas {
     frame_canvas& operator=(const frame_canvas&) = delete;
 
     void image(const art::picture& p, double x, double y, bool keyed);
-    // Turns the bitmap so that the ray offset -> second points at `angle` (table needles), or by
+    // Turns the bitmap so that its +x axis from the offset points at `angle` (table needles), or by
     // `angle` degrees clockwise from the bitmap as drawn (needles without a table: has_axis false).
     void needle(const art::picture& p, point position, point offset, point second, bool has_axis, double angle,
                 bool keyed);

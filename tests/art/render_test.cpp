@@ -44,15 +44,11 @@ TEST(Render, NeedleTurnsItsAxisOntoTheTableAngle) {
         EXPECT_TRUE(is(img.at(50 + 30 * t.dx, 50 + 30 * t.dy), 255, 255, 255));
         EXPECT_EQ(img.at(50 - 20 * t.dx, 50 - 20 * t.dy)[3], 0) << "key black is see-through";
     }
-    // A tilted axis: the second point up and right of the pivot (bearing 45) is turned onto 90.
+    // A second point off the +x axis (as the HSI heading bug's) does not tilt the needle.
     host::frame_canvas f(100, 100);
-    art::picture diagonal(40, 40);
-    for (int i = 0; i < 30; ++i) {
-        diagonal.fill_rect(4 + i, 35 - i, 2, 2, 255, 255, 255);
-    }
-    f.needle(diagonal, {50, 50}, {4, 35}, {24, 15}, true, 90, true);
-    EXPECT_GT(f.result().at(75, 50)[0], 200);
-    EXPECT_LT(f.result().at(50, 25)[0], 50);
+    f.needle(bar, {50, 50}, {4, 2}, {14, -10}, true, 90, true);
+    EXPECT_TRUE(is(f.result().at(75, 50), 255, 255, 255));
+    EXPECT_EQ(f.result().at(60, 40)[3], 0);
     // Without a table the bitmap as drawn is 0 and the value turns it clockwise.
     host::frame_canvas g(100, 100);
     g.needle(bar, {50, 50}, {4, 2}, {0, 0}, false, 90, true);
