@@ -3,129 +3,114 @@
 // and CUTOFF, the parking brake handle stowed and pulled, and the lit TO/GA lamp.
 //
 // Every scale mark stands where the handle's grip line lands for that position: the element's
-// place plus half the handle's height plus the position times the slider's scale.
+// place plus half the handle's height plus the position times the slider's scale. Each handle's
+// grip line covers the two pixel rows either side of its middle, and so does each mark. The
+// quadrant has no night pictures: it is drawn in the day scheme.
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <string>
 
 #include "art/generator.h"
+#include "art/kit.h"
 #include "gauges/systems/thrust_levers/thrust_levers_layout.h"
 
 using namespace thrust_levers_layout;
 
 namespace {
 
-struct colour {
-    uint8_t r, g, b;
-};
+const art::palette::scheme& scheme = art::palette::day;
 
-// Pure black is see-through where a picture's element asks for it; what must show dark uses
-// near-black.
-constexpr colour clear = {0, 0, 0};
-constexpr colour ink = {8, 8, 8};
-constexpr colour panel = {58, 60, 64};
-constexpr colour groove = {22, 23, 26};
-constexpr colour marking = {235, 235, 225};
-constexpr colour metal = {190, 192, 196};
-constexpr colour metal_dark = {120, 122, 128};
-constexpr colour knob_face = {215, 215, 210};
-constexpr colour brake_red = {200, 40, 35};
-constexpr colour lamp_lit = {90, 230, 110};
+constexpr art::rgb slot_floor = {20, 21, 24};             // the inside of slots and wells
+constexpr art::rgb lever_knob_colour = {92, 96, 104};     // thrust lever knobs, white numbers
+constexpr art::rgb speed_brake_colour = {150, 152, 158};  // the speed brake grip
+constexpr art::rgb flap_handle_colour = {214, 214, 206};  // the flap handle's block
+constexpr art::rgb fuel_knob_colour = {176, 178, 184};    // the fuel control switch's knob
+constexpr art::rgb shaft_light = {176, 178, 184};         // the lit middle of a round shaft
+constexpr art::rgb lamp_lit = {96, 232, 120};             // the TO/GA lamp's glass, lit
+constexpr art::rgb lamp_dark = {30, 44, 34};              // and dark
+constexpr art::rgb lamp_dark_legend = {92, 108, 96};
 
-void fill(art::picture& p, int x, int y, int w, int h, colour c) {
-    p.fill_rect(x, y, w, h, c.r, c.g, c.b);
-}
+// ---- pieces shared by the pictures ----
 
-// A 5x7 face for the legends; one string of seven rows of five cells per character.
-const char* glyph(char c) {
-    switch (c) {
-        case 'A':
-            return " ### #   ##   #######   ##   ##   #";
-        case 'B':
-            return "#### #   ##   ##### #   ##   ##### ";
-        case 'C':
-            return " ### #   ##    #    #    #   # ### ";
-        case 'D':
-            return "#### #   ##   ##   ##   ##   ##### ";
-        case 'E':
-            return "######    #    #### #    #    #####";
-        case 'F':
-            return "######    #    #### #    #    #    ";
-        case 'G':
-            return " ### #   ##    # ####   ##   # ####";
-        case 'I':
-            return " ###   #    #    #    #    #   ### ";
-        case 'K':
-            return "#   ##  # # #  ##   # #  #  # #   #";
-        case 'L':
-            return "#    #    #    #    #    #    #####";
-        case 'M':
-            return "#   ### ### # ##   ##   ##   ##   #";
-        case 'N':
-            return "#   ###  ## # ##  ###   ##   ##   #";
-        case 'O':
-            return " ### #   ##   ##   ##   ##   # ### ";
-        case 'P':
-            return "#### #   ##   ##### #    #    #    ";
-        case 'R':
-            return "#### #   ##   ##### # #  #  # #   #";
-        case 'S':
-            return " #####    #     ###     #    ##### ";
-        case 'T':
-            return "#####  #    #    #    #    #    #  ";
-        case 'U':
-            return "#   ##   ##   ##   ##   ##   # ### ";
-        case 'W':
-            return "#   ##   ##   ## # ## # ### ###   #";
-        case '0':
-            return " ### #   ##  ### # ###  ##   # ### ";
-        case '1':
-            return "  #   ##    #    #    #    #   ### ";
-        case '2':
-            return " ### #   #    #   #   #   #   #####";
-        case '3':
-            return "#####   #   #     #     ##   # ### ";
-        case '4':
-            return "   #   ##  # # #  # #####   #    # ";
-        case '5':
-            return "######    ####     #    ##   # ### ";
-        case '/':
-            return "    #    #   #   #   #   #    #    ";
-        default:
-            return nullptr;
-    }
-}
-
-constexpr int glyph_width = 5;
-constexpr int glyph_height = 7;
-
-int text_width(const std::string& s, int scale) {
-    return static_cast<int>(s.size()) * (glyph_width + 1) * scale - scale;
-}
-
-void text(art::picture& p, int x, int y, const std::string& s, colour c, int scale = 1) {
-    for (char ch : s) {
-        if (const char* g = glyph(ch)) {
-            int cells = static_cast<int>(std::strlen(g));
-            for (int i = 0; i < cells && i < glyph_width * glyph_height; ++i) {
-                if (g[i] == '#') {
-                    fill(p, x + (i % glyph_width) * scale, y + (i / glyph_width) * scale, scale, scale, c);
-                }
-            }
+// Lays a finished picture onto a canvas at (x, y); its key pixels stay out.
+void lay(cairo_t* cr, const art::picture& part, double x, double y) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, part.width, part.height);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int row = 0; row < part.height; ++row) {
+        auto* pixels = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(row) * static_cast<size_t>(stride));
+        for (int column = 0; column < part.width; ++column) {
+            art::rgb c = part.at(column, row);
+            pixels[column] = c == art::palette::key ? 0u : 0xff000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
         }
-        x += (glyph_width + 1) * scale;
     }
+    cairo_surface_mark_dirty(s);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
 }
 
-void centred_text(art::picture& p, int centre_x, int y, const std::string& s, colour c, int scale = 1) {
-    text(p, centre_x - text_width(s, scale) / 2, y, s, c, scale);
+void box(cairo_t* cr, double x, double y, double w, double h, art::rgb colour) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    art::set_colour(cr, colour);
+    cairo_fill(cr);
 }
 
-void frame(art::picture& p, int x, int y, int w, int h, colour c) {
-    fill(p, x, y, w, 1, c);
-    fill(p, x, y + h - 1, w, 1, c);
-    fill(p, x, y, 1, h, c);
-    fill(p, x + w - 1, y, 1, h, c);
+// A slot or well sunk into the face: dark inside, its lower and right edges catching the light.
+void recess(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    art::rounded_rect(cr, x, y, w, h, radius);
+    art::set_colour(cr, scheme.bezel_light);
+    cairo_fill(cr);
+    art::rounded_rect(cr, x, y, w - 1, h - 1, radius);
+    art::set_colour(cr, scheme.bezel_dark);
+    cairo_fill(cr);
+    art::rounded_rect(cr, x + 1, y + 1, w - 2, h - 2, std::max(0.0, radius - 1));
+    art::set_colour(cr, slot_floor);
+    cairo_fill(cr);
+}
+
+// A round shaft seen from above, running down from y0 to y1, lit along its middle.
+void shaft(cairo_t* cr, double cx, double y0, double y1, double half_width) {
+    cairo_pattern_t* shade = cairo_pattern_create_linear(cx - half_width, 0, cx + half_width, 0);
+    auto stop = [shade](double at, art::rgb c) {
+        cairo_pattern_add_color_stop_rgb(shade, at, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0.0, scheme.bezel_dark);
+    stop(0.4, shaft_light);
+    stop(1.0, scheme.hub);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - half_width, y0, 2 * half_width, y1 - y0);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+}
+
+// The dark line across a handle's grip, on the two rows either side of y.
+void grip_line_across(cairo_t* cr, double x, double w, double y) {
+    box(cr, x, y - 1, w, 2, art::palette::near_black);
+}
+
+void legend(cairo_t* cr, const std::string& text, double cx, double cy, double size, art::rgb colour,
+            art::font f = art::font::sans_bold) {
+    art::text_centred(cr, f, size, text, cx, cy, colour);
+}
+
+// A legend whose ink ends at x.
+void legend_ending_at(cairo_t* cr, const std::string& text, double x, double cy, double size) {
+    art::ink_box ink = art::measure(art::font::sans_bold, size, text);
+    legend(cr, text, x - ink.width / 2, cy, size, scheme.panel_text);
+}
+
+// A legend whose ink starts at x.
+void legend_starting_at(cairo_t* cr, const std::string& text, double x, double cy, double size, art::rgb colour,
+                        art::font f = art::font::sans_bold) {
+    art::ink_box ink = art::measure(f, size, text);
+    legend(cr, text, x + ink.width / 2, cy, size, colour, f);
 }
 
 // Where a handle's grip line lands on the gauge for a position of its source.
@@ -133,160 +118,194 @@ int grip_line(place at, size handle, double scale, double position) {
     return at.y + handle.height / 2 + static_cast<int>(std::lround(position * scale));
 }
 
+// The TO/GA lamp's cell: lit as its own picture, dark on the face under it.
+art::picture toga_cell(bool lit) {
+    return art::caption_cell(toga_lamp_size.width, toga_lamp_size.height, {"TO/GA"}, lit ? lamp_lit : lamp_dark,
+                             lit ? art::palette::near_black : lamp_dark_legend, scheme.bezel_dark, 1,
+                             art::font::condensed_bold, 8);
+}
+
 // ---- the quadrant ----
 
-void draw_speed_brake_scale(art::picture& p) {
-    const int slot_x = speed_brake_place.x + speed_brake_handle_size.width / 2 - 4;
+void draw_speed_brake_scale(cairo_t* cr) {
+    const double centre = speed_brake_place.x + speed_brake_handle_size.width / 2.0;
     const int down = grip_line(speed_brake_place, speed_brake_handle_size, speed_brake_scale, 0);
     const int up = grip_line(speed_brake_place, speed_brake_handle_size, speed_brake_scale, position_full);
-    fill(p, slot_x, down - 10, 8, up - down + 20, groove);
+    recess(cr, centre - 5, down - 10, 10, up - down + 20, 3);
+    legend(cr, "SPEED BRAKE", centre, 12, 8, scheme.panel_text);
     const struct {
         const char* legend;
         double position;
     } marks[] = {{"DOWN", 0}, {"ARM", speed_brake_armed_position}, {"UP", position_full}};
     const int tick_x = speed_brake_place.x + speed_brake_handle_size.width;
     for (const auto& m : marks) {
-        int y = grip_line(speed_brake_place, speed_brake_handle_size, speed_brake_scale, m.position);
-        fill(p, tick_x - 6, y, 8, 2, marking);
-        text(p, tick_x + 4, y - glyph_height / 2, m.legend, marking);
+        const int y = grip_line(speed_brake_place, speed_brake_handle_size, speed_brake_scale, m.position);
+        box(cr, tick_x - 4, y - 1, 10, 2, scheme.panel_text);
+        legend_starting_at(cr, m.legend, tick_x + 9, y, 8, scheme.panel_text);
     }
 }
 
-// The lever knob's middle row; the shaft hangs below it.
+// The lever knob's block; the shaft hangs below its middle row.
 constexpr int lever_knob_top = 2;
 constexpr int lever_knob_height = 22;
 constexpr int lever_knob_centre = lever_knob_top + lever_knob_height / 2;
 
-void draw_lever_slots(art::picture& p) {
+void draw_lever_slots(cairo_t* cr) {
     const int top = lever_place[0].y + static_cast<int>(std::lround(position_full * lever_scale));
     const int base = lever_place[0].y + lever_knob_size.height;
     for (const place& at : lever_place) {
-        const int centre = at.x + lever_knob_size.width / 2;
-        fill(p, centre - 5, top + 6, 10, base - top - 6, groove);
+        const double centre = at.x + lever_knob_size.width / 2.0;
+        recess(cr, centre - 5, top + 6, 10, base - top - 6, 3);
         // the base position, where reverse begins
-        fill(p, centre - 12, at.y + lever_knob_centre, 24, 1, metal_dark);
+        box(cr, centre - 13, at.y + lever_knob_centre - 1, 7, 2, scheme.panel_text);
+        box(cr, centre + 6, at.y + lever_knob_centre - 1, 7, 2, scheme.panel_text);
     }
 }
 
-void draw_flap_scale(art::picture& p) {
-    const int centre = flap_place.x + flap_handle_size.width / 2;
+void draw_flap_scale(cairo_t* cr) {
+    const double centre = flap_place.x + flap_handle_size.width / 2.0;
     const int first = grip_line(flap_place, flap_handle_size, flap_scale, flap_lever_positions[0]);
     const int last = grip_line(flap_place, flap_handle_size, flap_scale, flap_lever_positions[6]);
-    fill(p, centre - 4, first - 8, 8, last - first + 16, groove);
+    recess(cr, centre - 5, first - 8, 10, last - first + 16, 3);
     for (int i = 0; i < 7; ++i) {
-        int y = grip_line(flap_place, flap_handle_size, flap_scale, flap_lever_positions[i]);
-        fill(p, flap_place.x - 6, y, 8, 2, marking);
-        std::string legend = flap_marks[i];
-        text(p, flap_place.x - 9 - text_width(legend, 1), y - glyph_height / 2, legend, marking);
+        const int y = grip_line(flap_place, flap_handle_size, flap_scale, flap_lever_positions[i]);
+        box(cr, flap_place.x - 7, y - 1, 9, 2, scheme.panel_text);
+        legend_ending_at(cr, flap_marks[i], flap_place.x - 11, y, 9);
     }
-    centred_text(p, flap_place.x + flap_handle_size.width / 2, 4, "FLAPS", marking);
+    legend(cr, "FLAPS", centre, 12, 8, scheme.panel_text);
 }
 
-void draw_fuel_wells(art::picture& p) {
+void draw_fuel_wells(cairo_t* cr) {
     for (const place& at : fuel_switch_place) {
-        const int centre = at.x + fuel_switch_size.width / 2;
-        fill(p, at.x - 2, at.y - 2, fuel_switch_size.width + 4, fuel_switch_size.height + 2, groove);
-        centred_text(p, centre, at.y - 2 - glyph_height - 1, "RUN", marking);
+        const double centre = at.x + fuel_switch_size.width / 2.0;
+        recess(cr, at.x - 2, at.y - 2, fuel_switch_size.width + 4, fuel_switch_size.height + 3, 2);
+        legend(cr, "RUN", centre, at.y - 7, 7, scheme.panel_text);
         // the lowest rows of the quadrant, right under the switch
-        centred_text(p, centre, at.y + fuel_switch_size.height + 1, "CUTOFF", marking);
+        legend(cr, "CUTOFF", centre, at.y + fuel_switch_size.height + 3.6, 6, scheme.panel_text,
+               art::font::condensed_bold);
     }
     // the placard beside the last well
-    const int x = fuel_switch_place[3].x + fuel_switch_size.width + 10;
-    text(p, x, fuel_switch_place[3].y + 8, "FUEL", marking);
-    text(p, x, fuel_switch_place[3].y + 18, "CONTROL", marking);
+    const double x = fuel_switch_place[3].x + fuel_switch_size.width + 8;
+    legend_starting_at(cr, "FUEL", x, fuel_switch_place[3].y + 14, 8, scheme.panel_text);
+    legend_starting_at(cr, "CONTROL", x, fuel_switch_place[3].y + 26, 8, scheme.panel_text);
 }
 
-void draw_parking_placard(art::picture& p) {
-    const int x = 2;
-    const int y = parking_brake_place.y + 6;
-    text(p, x, y, "PARKING", marking);
-    text(p, x, y + 10, "BRAKE", marking);
-    text(p, x, y + 20, "PULL", brake_red);
-    fill(p, parking_brake_place.x - 2, parking_brake_place.y - 2, parking_brake_pulled_size.width + 4, 6, groove);
+void draw_parking_placard(cairo_t* cr) {
+    const double x = 5;
+    const double y = parking_brake_place.y + 10;
+    legend_starting_at(cr, "PARKING", x, y, 8, scheme.panel_text, art::font::condensed_bold);
+    legend_starting_at(cr, "BRAKE", x, y + 11, 8, scheme.panel_text, art::font::condensed_bold);
+    legend_starting_at(cr, "PULL", x, y + 22, 8, scheme.red, art::font::condensed_bold);
+    // the slot the handle's shaft comes out of
+    recess(cr, parking_brake_place.x - 2, parking_brake_place.y - 3, parking_brake_pulled_size.width + 4, 7, 2);
 }
 
-void draw_toga_button(art::picture& p) {
-    const int x = toga_lamp_place.x - 3;
-    const int y = toga_lamp_place.y - 3;
-    fill(p, x, y, toga_lamp_size.width + 6, toga_lamp_size.height + 6, metal_dark);
-    fill(p, toga_lamp_place.x, toga_lamp_place.y, toga_lamp_size.width, toga_lamp_size.height, ink);
-    centred_text(p, toga_lamp_place.x + toga_lamp_size.width / 2, toga_lamp_place.y + 5, "TO/GA", groove);
+void draw_toga_button(cairo_t* cr) {
+    art::rounded_rect(cr, toga_lamp_place.x - 4, toga_lamp_place.y - 4, toga_lamp_size.width + 8,
+                      toga_lamp_size.height + 8, 3);
+    art::set_colour(cr, scheme.bezel_light);
+    cairo_fill(cr);
+    art::rounded_rect(cr, toga_lamp_place.x - 3, toga_lamp_place.y - 3, toga_lamp_size.width + 6,
+                      toga_lamp_size.height + 6, 2);
+    art::set_colour(cr, scheme.frame);
+    cairo_fill(cr);
+    lay(cr, toga_cell(false), toga_lamp_place.x, toga_lamp_place.y);
 }
 
 art::picture quadrant() {
-    art::picture p(gauge_size.width, gauge_size.height, panel.r, panel.g, panel.b);
-    frame(p, 0, 0, gauge_size.width, gauge_size.height, ink);
-    draw_speed_brake_scale(p);
-    draw_lever_slots(p);
-    draw_flap_scale(p);
-    draw_fuel_wells(p);
-    draw_parking_placard(p);
-    draw_toga_button(p);
-    return p;
+    art::canvas c(gauge_size.width, gauge_size.height);
+    cairo_t* cr = c.cr();
+    art::frame_box(cr, 0, 0, gauge_size.width, gauge_size.height, 0, 2, scheme.panel, scheme.bezel_dark);
+    for (double x : {7.0, gauge_size.width - 7.0}) {
+        for (double y : {7.0, gauge_size.height - 7.0}) {
+            art::screw(cr, x, y, 3, scheme);
+        }
+    }
+    draw_speed_brake_scale(cr);
+    draw_lever_slots(cr);
+    draw_flap_scale(cr);
+    draw_fuel_wells(cr);
+    draw_parking_placard(cr);
+    draw_toga_button(cr);
+    return c.finish();
 }
 
-// ---- handles and switches (pure black around them is see-through) ----
+// ---- handles and switches (the key around them is see-through) ----
 
 art::picture lever_knob(int number) {
-    art::picture p(lever_knob_size.width, lever_knob_size.height, clear.r, clear.g, clear.b);
-    const int w = lever_knob_size.width;
-    fill(p, w / 2 - 3, lever_knob_centre, 6, lever_knob_size.height - lever_knob_centre, metal_dark);  // shaft
-    fill(p, 0, lever_knob_top, w, lever_knob_height, knob_face);
-    frame(p, 0, lever_knob_top, w, lever_knob_height, metal_dark);
-    centred_text(p, w / 2, lever_knob_centre - glyph_height, std::to_string(number), ink, 2);
-    return p;
+    art::canvas c(lever_knob_size.width, lever_knob_size.height);
+    cairo_t* cr = c.cr();
+    const double w = lever_knob_size.width;
+    shaft(cr, w / 2, lever_knob_centre, lever_knob_size.height, 3.5);
+    lay(cr, art::lever_knob(lever_knob_size.width, lever_knob_height, lever_knob_colour, "", scheme), 0,
+        lever_knob_top);
+    legend(cr, std::to_string(number), w / 2, lever_knob_top + lever_knob_height / 2.0, 14, scheme.marking);
+    return c.finish();
 }
 
 art::picture speed_brake_handle() {
-    art::picture p(speed_brake_handle_size.width, speed_brake_handle_size.height, clear.r, clear.g, clear.b);
+    art::canvas c(speed_brake_handle_size.width, speed_brake_handle_size.height);
+    cairo_t* cr = c.cr();
     const int w = speed_brake_handle_size.width;
     const int grip = speed_brake_handle_size.height / 2;
-    fill(p, w / 2 - 4, grip, 8, speed_brake_handle_size.height - grip, metal_dark);
-    fill(p, 0, grip - 7, w, 14, metal);
-    fill(p, 0, grip - 1, w, 2, ink);  // grip line
-    return p;
+    shaft(cr, w / 2.0, grip, speed_brake_handle_size.height, 4.5);
+    lay(cr, art::lever_knob(w, 14, speed_brake_colour, "", scheme), 0, grip - 7);
+    grip_line_across(cr, 2, w - 4, grip);
+    return c.finish();
 }
 
 art::picture flap_handle() {
-    art::picture p(flap_handle_size.width, flap_handle_size.height, clear.r, clear.g, clear.b);
+    art::canvas c(flap_handle_size.width, flap_handle_size.height);
+    cairo_t* cr = c.cr();
     const int w = flap_handle_size.width;
     const int grip = flap_handle_size.height / 2;
-    fill(p, w / 2 - 3, 0, 6, flap_handle_size.height, metal_dark);
-    fill(p, 0, grip - 8, w, 16, knob_face);
-    frame(p, 0, grip - 8, w, 16, metal_dark);
-    fill(p, 0, grip - 1, w, 2, ink);  // grip line
-    return p;
+    shaft(cr, w / 2.0, 0, flap_handle_size.height, 3.5);
+    lay(cr, art::lever_knob(w, 16, flap_handle_colour, "", scheme), 0, grip - 8);
+    grip_line_across(cr, 2, w - 4, grip);
+    return c.finish();
 }
 
 // The switch in its well: the knob up (RUN) or down (CUTOFF).
 art::picture fuel_switch(bool run) {
-    art::picture p(fuel_switch_size.width, fuel_switch_size.height, groove.r, groove.g, groove.b);
-    const int w = fuel_switch_size.width;
-    const int h = fuel_switch_size.height;
-    const int knob_top = run ? 2 : h - 18;
-    fill(p, w / 2 - 2, run ? 10 : h / 2, 4, h / 2 - 8, metal_dark);  // toggle stem from the pivot
-    fill(p, w / 2 - 3, h / 2 - 3, 6, 6, metal_dark);                 // pivot
-    fill(p, 2, knob_top, w - 4, 16, metal);
-    frame(p, 2, knob_top, w - 4, 16, metal_dark);
-    return p;
+    art::canvas c(fuel_switch_size.width, fuel_switch_size.height);
+    cairo_t* cr = c.cr();
+    const double w = fuel_switch_size.width;
+    const double h = fuel_switch_size.height;
+    box(cr, 0, 0, w, h, slot_floor);
+    const double pivot = h / 2;
+    const double knob_height = 13;
+    const double knob_top = run ? 3 : h - 3 - knob_height;
+    // the bat from the pivot to the knob, the bushing over its root, then the knob
+    if (run) {
+        shaft(cr, w / 2, knob_top + knob_height / 2, pivot, 2.5);
+    } else {
+        shaft(cr, w / 2, pivot, knob_top + knob_height / 2, 2.5);
+    }
+    art::disc(cr, w / 2, pivot, 4.5, scheme.bezel_dark);
+    art::disc(cr, w / 2, pivot, 3, scheme.hub_rim);
+    lay(cr, art::lever_knob(fuel_switch_size.width - 4, static_cast<int>(knob_height), fuel_knob_colour, "", scheme), 2,
+        knob_top);
+    box(cr, 5, knob_top + 6, w - 10, 1, scheme.bezel_dark);  // the knob's ridge
+    return c.finish();
 }
 
 // The T-handle: stowed in its slot, or pulled out (wider, lower, showing its red collar).
 art::picture parking_brake_handle(bool pulled) {
-    size s = pulled ? parking_brake_pulled_size : parking_brake_stowed_size;
-    art::picture p(s.width, s.height, clear.r, clear.g, clear.b);
+    const size s = pulled ? parking_brake_pulled_size : parking_brake_stowed_size;
+    art::canvas c(s.width, s.height);
+    cairo_t* cr = c.cr();
     const int grip_top = pulled ? 26 : 4;
-    fill(p, s.width / 2 - 2, 0, 4, grip_top, metal_dark);  // shaft above the grip
-    fill(p, 0, grip_top, s.width, 14, brake_red);
-    frame(p, 0, grip_top, s.width, 14, ink);
-    fill(p, s.width / 2 - 3, grip_top + 14, 6, s.height - grip_top - 14, pulled ? brake_red : metal_dark);
-    return p;
-}
-
-art::picture toga_lamp() {
-    art::picture p(toga_lamp_size.width, toga_lamp_size.height, lamp_lit.r, lamp_lit.g, lamp_lit.b);
-    centred_text(p, toga_lamp_size.width / 2, 5, "TO/GA", ink);
-    return p;
+    const double cx = s.width / 2.0;
+    shaft(cr, cx, 0, grip_top + 7, 2.5);
+    if (pulled) {
+        art::rounded_rect(cr, cx - 3.5, grip_top + 7, 7, s.height - grip_top - 7, 2);
+        art::set_colour(cr, scheme.red);
+        cairo_fill(cr);
+    } else {
+        shaft(cr, cx, grip_top + 7, s.height, 3.5);
+    }
+    lay(cr, art::lever_knob(s.width, 14, scheme.red, "", scheme), 0, grip_top);
+    return c.finish();
 }
 
 void draw_thrust_levers(art::module_pictures& out) {
@@ -300,7 +319,7 @@ void draw_thrust_levers(art::module_pictures& out) {
     out.add(fuel_switch_cutoff_id, fuel_switch(false));
     out.add(parking_brake_stowed_id, parking_brake_handle(false));
     out.add(parking_brake_pulled_id, parking_brake_handle(true));
-    out.add(toga_lamp_id, toga_lamp());
+    out.add(toga_lamp_id, toga_cell(true));
 }
 
 }  // namespace
