@@ -282,8 +282,8 @@ element_header* roots[] = {&panel_face.header, nullptr};
 
 constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, uint32_t image_flags,
                                    element_header** next, failure_row* failures = nullptr) {
-    return {kind, resource_id, {at.x, at.y}, {0, 0}, {0, 0}, &module_gauge_header, 0, next, failures, image_flags,
-            0,    0};
+    return {kind, resource_id, {at.x, at.y}, {0, 0},      {0, 0}, &module_gauge_header,
+            0,    next,        failures,     image_flags, 0,      0};
 }
 
 constexpr slider_element lever_slider(int32_t resource_id, uint32_t image_flags, element_callback callback,

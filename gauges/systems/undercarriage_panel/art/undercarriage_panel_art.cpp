@@ -88,17 +88,17 @@ art::picture face() {
     // Lamp block caption.
     art::text_centred(cr, art::font::sans_bold, 7.5, "GEAR", face_size.width / 2.0, 18, s.panel_text);
     // Flap-limit placard.
-    const double px = 14, py = 84, pw = face_size.width - 28, ph = 46;
+    const double px = 14, py = 76, pw = face_size.width - 28, ph = 40;
     art::frame_box(cr, px, py, pw, ph, 2, 1, s.face, s.frame);
     art::text_centred(cr, art::font::condensed_bold, 7, "FLAP LIMIT SPEEDS", face_size.width / 2.0, py + 8,
                       s.panel_text);
     const char* lines[] = {"1-5  240 KT   15  220 KT", "20  210 KT   25  190 KT", "30  165 KT"};
     for (int i = 0; i < 3; ++i) {
-        art::text_centred(cr, art::font::condensed, 6.5, lines[i], face_size.width / 2.0, py + 19 + 10 * i,
+        art::text_centred(cr, art::font::condensed, 6.5, lines[i], face_size.width / 2.0, py + 17 + 8.5 * i,
                           s.dim_marking);
     }
     // LANDING GEAR, the slot and its marks.
-    art::text_centred(cr, art::font::sans_bold, 8, "LANDING GEAR", face_size.width / 2.0, 142, s.panel_text);
+    art::text_centred(cr, art::font::sans_bold, 8, "LANDING GEAR", face_size.width / 2.0, 125, s.panel_text);
     lever_slot(cr);
     const struct {
         const char* legend;

@@ -60,6 +60,16 @@ class panel : public ::testing::Test {
         gauge = h.place(module);
     }
 
+    // Kills the gauge and unloads the module, then places it afresh.
+    void reload(double legs, double ground, const char* working_folder = sound_home) {
+        if (live) {
+            h.kill(gauge);
+        }
+        h.unload(module);
+        live = true;
+        place(legs, ground, working_folder);
+    }
+
     void TearDown() override {
         if (gauge != nullptr && live) {
             h.kill(gauge);
@@ -76,19 +86,33 @@ class panel : public ::testing::Test {
         live = true;
     }
 
-    void update() { h.update(gauge); }
+    void update() {
+        h.update(gauge);
+    }
     void updates(int n) {
         for (int i = 0; i < n; ++i) {
             update();
         }
     }
-    bool click(box b) { return h.click(gauge, b.x + b.width / 2, b.y + b.height / 2); }
-    void click_up() { EXPECT_TRUE(click(up_zone)); }
-    void click_off() { EXPECT_TRUE(click(off_zone)); }
-    void click_down() { EXPECT_TRUE(click(down_zone)); }
+    bool click(box b) {
+        return h.click(gauge, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void click_up() {
+        EXPECT_TRUE(click(up_zone));
+    }
+    void click_off() {
+        EXPECT_TRUE(click(off_zone));
+    }
+    void click_down() {
+        EXPECT_TRUE(click(down_zone));
+    }
 
-    void handle(double v) { h.set_f64(handle_token, v); }
-    void ground(double v) { h.set_f64(on_ground_token, v); }
+    void handle(double v) {
+        h.set_f64(handle_token, v);
+    }
+    void ground(double v) {
+        h.set_f64(on_ground_token, v);
+    }
     void legs(double a, double b, double c) {
         h.set_f64(leg_tokens[0], a);
         h.set_f64(leg_tokens[1], b);
@@ -98,11 +122,19 @@ class panel : public ::testing::Test {
     element_header* element(int index) const {
         return host::panel_host::tree(host::panel_host::roots(h.header(module))[0]).at(static_cast<size_t>(index));
     }
-    bool shown(int index) const { return !host::panel_host::hidden(element(index)); }
+    bool shown(int index) const {
+        return !host::panel_host::hidden(element(index));
+    }
     // The lever value the knobs were last given (their Y value).
-    double lever() const { return h.values(element(knob_element))->values[1]; }
-    double red_lever() const { return h.values(element(red_knob_element))->values[1]; }
-    bool red_knob() const { return shown(red_knob_element); }
+    double lever() const {
+        return h.values(element(knob_element))->values[1];
+    }
+    double red_lever() const {
+        return h.values(element(red_knob_element))->values[1];
+    }
+    bool red_knob() const {
+        return shown(red_knob_element);
+    }
     lamp lamp_at(int index) const {
         if (!shown(index)) {
             return lamp::hidden;
@@ -130,8 +162,22 @@ class panel : public ::testing::Test {
         }
         return n;
     }
-    static int plays() { return logged("IDirectSoundBuffer::Play(0,0,0)"); }
-    static int stops() { return logged("IDirectSoundBuffer::Stop()"); }
+    // Each sound_play asks the buffer's status first: started when silent, moved back to its start
+    // while it still sounds.
+    static int plays() {
+        int n = 0;
+        for (const std::string& e : stand_in::call_log()) {
+            n += e.rfind("IDirectSoundBuffer::GetStatus", 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+    static bool sounding() {
+        auto b = stand_in::last_sound_buffer();
+        return b.has_value() && b->playing;
+    }
+    static int stops() {
+        return logged("IDirectSoundBuffer::Stop()");
+    }
 #endif
 
     host::panel_host h;

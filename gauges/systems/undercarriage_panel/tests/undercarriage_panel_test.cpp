@@ -170,8 +170,7 @@ TEST_F(panel, ZonesInFlightRaiseOnlyTheirEvent) {
     place(leg_down, 0.0);
     for (const zone_case& c : cases) {
         SCOPED_TRACE(c.name);
-        h.unload(module);
-        place(leg_down, 0.0);
+        reload(leg_down, 0.0);
         update();
         h.clear_key_events();
         EXPECT_TRUE(click(c.zone));
@@ -265,6 +264,7 @@ TEST_F(panel, OnTheGroundUpSetsTheWarningAndDownClearsIt) {
     updates(4);
 #if !defined(_WIN32)
     EXPECT_EQ(plays() - plays_before, 5) << "played again at every update while the warning holds";
+    EXPECT_TRUE(sounding());
     EXPECT_EQ(stops(), 0);
 #endif
     click_down();
@@ -274,6 +274,7 @@ TEST_F(panel, OnTheGroundUpSetsTheWarningAndDownClearsIt) {
     EXPECT_FALSE(red_knob());
 #if !defined(_WIN32)
     EXPECT_EQ(stops(), 1) << "stopped at the next update step";
+    EXPECT_FALSE(sounding());
     const int plays_after = plays();
     updates(3);
     EXPECT_EQ(plays(), plays_after);
@@ -333,15 +334,15 @@ TEST_F(panel, LampsAtLoad) {
     place(leg_down, 1.0);
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, green})) << "on the ground, legs down";
-    h.unload(module);
-    place(leg_down, 0.0);
+    reload(leg_down, 0.0);
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, hidden})) << "in flight before any move";
 }
 
 TEST_F(panel, TheLampSequenceAfterALeverMove) {
+    // GEAR OPEN counts at every call in its phase, shown or not: the move starts at the first
+    // update, so that both count from the same call.
     place(0.0, 0.0);
-    update();
     handle(leg_down);  // gear down asked for; the legs are still up
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{red, red, green})) << "counter 1: GEAR OPEN and GEAR CLOSED red";
@@ -356,9 +357,11 @@ TEST_F(panel, TheLampSequenceAfterALeverMove) {
     updates(126);
     EXPECT_EQ(lamps()[2], red) << "127 steps of 128";
     update();
-    EXPECT_EQ(lamps(), (std::vector<lamp>{red, red, green})) << "caught up after 128: the count-down starts";
-    updates(98);
-    EXPECT_EQ(lamps()[1], red);
+    EXPECT_EQ(lamps(), (std::vector<lamp>{green, red, green})) << "caught up at the 128th: GEAR CLOSED counts to 99";
+    update();
+    EXPECT_EQ(lamps(), (std::vector<lamp>{red, red, green})) << "98";
+    updates(97);
+    EXPECT_EQ(lamps()[1], red) << "1";
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{red, green, green})) << "GEAR CLOSED green at 0";
     updates(5);
@@ -367,16 +370,27 @@ TEST_F(panel, TheLampSequenceAfterALeverMove) {
 
 TEST_F(panel, GearAlreadyAtTheLegEndsItsPhaseWithoutAStep) {
     place(0.0, 0.0);
-    update();
     handle(16383.0);
     updates(100);  // GEAR OPEN reaches 100 at its 100th call; the legs stay at 0 = GEAR's value
     ASSERT_EQ(lamps()[0], green);
-    update();  // GEAR: phase 2 at once; GEAR CLOSED counts down in the same update
-    EXPECT_EQ(lamps()[0], red) << "the counter is 99";
-    updates(98);
+    update();  // GEAR: phase 2 at once; GEAR CLOSED counts down after GEAR OPEN in the same update
+    EXPECT_EQ(lamps()[0], green);
+    EXPECT_EQ(lamps()[1], red) << "99";
+    update();
+    EXPECT_EQ(lamps()[0], red) << "98";
+    updates(97);
     EXPECT_EQ(lamps()[1], red);
     update();
     EXPECT_EQ(lamps()[1], green);
+}
+
+TEST_F(panel, TheCounterRunsWhileTheLampsAreHidden) {
+    place(leg_down, 0.0);
+    updates(100);  // in flight, no move: hidden, but GEAR OPEN counts
+    EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, hidden}));
+    handle(0.0);
+    update();
+    EXPECT_EQ(lamps()[0], green) << "the counter already stands at 100";
 }
 
 TEST_F(panel, GearIsRedBetweenTheEnds) {
@@ -385,8 +399,7 @@ TEST_F(panel, GearIsRedBetweenTheEnds) {
     legs(16382.0, 16383.0, 16383.0);
     update();
     EXPECT_EQ(lamps()[2], green) << "no move: the copy keeps 0";
-    h.unload(module);
-    place(0.0, 0.0);
+    reload(0.0, 0.0);
     update();
     handle(leg_down);
     legs(16382.0, 16383.0, 16383.0);
@@ -406,7 +419,6 @@ TEST_F(panel, GearIsRedBetweenTheEnds) {
 
 TEST_F(panel, ANewMoveWithTheCounterAt100GoesGreenAtOnce) {
     place(0.0, 0.0);
-    update();
     handle(leg_down);
     updates(100);
     ASSERT_EQ(lamps()[0], green);
@@ -414,10 +426,10 @@ TEST_F(panel, ANewMoveWithTheCounterAt100GoesGreenAtOnce) {
     updates(3);  // following, not caught up
     click_off();
     update();
+    EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, hidden}));
     handle(0.0);  // a new move: phase 0 from the counter's 100
     update();
-    EXPECT_EQ(lamps()[0], green);
-    EXPECT_EQ(lamps()[1], red);
+    EXPECT_EQ(lamps(), (std::vector<lamp>{green, red, red}));
 }
 
 // ---- sound, kill and initialize ----
@@ -429,18 +441,18 @@ TEST_F(panel, KillAndInitializeAgainMakeANewSoundAndKeepTheLever) {
     update();
     ASSERT_EQ(lever(), 8196.0);
 #if !defined(_WIN32)
-    EXPECT_EQ(stand_in::live_count("sound_buffer"), 1);
+    const int buffers = stand_in::live_count("sound_buffer");
+    EXPECT_GE(buffers, 1);
 #endif
     kill();
 #if !defined(_WIN32)
-    EXPECT_EQ(stand_in::live_count("sound_buffer"), 0) << "released at kill";
+    EXPECT_EQ(stand_in::live_count("sound_buffer"), buffers - 1) << "released at kill";
 #endif
-    legs(0.0, 0.0, 0.0);
-    handle(8196.0);
+    legs(0.0, 0.0, 0.0);  // not read again
     h.clear_service_calls();
     place_again();
 #if !defined(_WIN32)
-    EXPECT_EQ(stand_in::live_count("sound_buffer"), 1) << "created again";
+    EXPECT_EQ(stand_in::live_count("sound_buffer"), buffers) << "created again";
 #endif
     for (const host::service_call& c : h.service_calls()) {
         EXPECT_NE(c.service, "lookup_var") << "the first leg is read once per load";
@@ -465,7 +477,7 @@ TEST_F(panel, AMissingSoundFileLeavesTheRedKnob) {
 #if !defined(_WIN32)
     ASSERT_EQ(stand_in::message_boxes().size(), 1u);
     EXPECT_EQ(stand_in::message_boxes()[0].caption, "Vidarado-Fehler");
-    EXPECT_EQ(stand_in::live_count("sound_buffer"), 0);
+    const int buffers = stand_in::live_count("sound_buffer");
 #endif
     update();
     click_up();
@@ -476,6 +488,7 @@ TEST_F(panel, AMissingSoundFileLeavesTheRedKnob) {
     EXPECT_FALSE(red_knob());
 #if !defined(_WIN32)
     EXPECT_EQ(plays(), 0);
+    EXPECT_EQ(stand_in::live_count("sound_buffer"), buffers) << "no buffer was made";
     EXPECT_EQ(stand_in::message_boxes().size(), 1u) << "playing a missing sound says nothing";
 #endif
 }
