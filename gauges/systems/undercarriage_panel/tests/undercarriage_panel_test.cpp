@@ -465,6 +465,33 @@ TEST_F(panel, KillAndInitializeAgainMakeANewSoundAndKeepTheLever) {
     EXPECT_TRUE(red_knob());
 }
 
+#if !defined(_WIN32)
+TEST_F(panel, TheSoundBelongsToTheActiveWindowTakenAtEachInitialize) {
+    HWND first = reinterpret_cast<HWND>(static_cast<intptr_t>(0x5150));
+    HWND second = reinterpret_cast<HWND>(static_cast<intptr_t>(0x5160));
+    stand_in::set_active_window(first);
+    place(leg_down, 1.0);
+    ASSERT_TRUE(stand_in::last_sound_device().has_value());
+    EXPECT_EQ(stand_in::last_sound_device()->window, first);
+    kill();
+    stand_in::set_active_window(second);
+    place_again();
+    EXPECT_EQ(stand_in::last_sound_device()->window, second);
+    // Its failures are reported to that window.
+    stand_in::clear_message_boxes();
+    stand_in::fail_call("IDirectSoundBuffer::Play", 1, DSERR_GENERIC);
+    click_up();
+    update();
+    stand_in::clear_failures();
+    ASSERT_EQ(stand_in::message_boxes().size(), 1u);
+    EXPECT_EQ(stand_in::message_boxes()[0].owner, second);
+    EXPECT_EQ(stand_in::message_boxes()[0].caption, "Direct Sound Error");
+    update();
+    EXPECT_TRUE(sounding()) << "played again at the next update";
+    stand_in::set_active_window(nullptr);
+}
+#endif
+
 TEST_F(panel, WithoutTheBlockThePanelFaceShows) {
     place(leg_down, 0.0);
     updates(2);
