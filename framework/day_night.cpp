@@ -35,6 +35,18 @@ void show_pair(const day_night_pair& pair, int32_t night) {
     }
 }
 
+void show_element(element_header* element, bool shown) {
+    if (shown) {
+        element->image_flags &= ~image_hidden;
+    } else {
+        element->image_flags |= image_hidden;
+    }
+}
+
+void show_powered_lamp(element_header* lamp, bool test_holds) {
+    show_element(lamp, test_holds && gauge_powered != 0);
+}
+
 void day_night_update_step() {
     refresh_power_and_lighting(offsetof(master_block, panel_power), offsetof(master_block, night_lighting));
     for (int i = 0; i < 3; ++i) {

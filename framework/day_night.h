@@ -24,6 +24,12 @@ void refresh_power_and_lighting(uint32_t power_word_offset, uint32_t lighting_wo
 // image_hidden changes.
 void show_pair(const day_night_pair& pair, int32_t night);
 
+// Shows an element (clears image_hidden) or hides it (sets it); no other bit changes.
+void show_element(element_header* element, bool shown);
+
+// A power-gated lamp: shown while its test holds and gauge_powered is set, hidden otherwise.
+void show_powered_lamp(element_header* lamp, bool test_holds);
+
 // Update step: refresh from panel_power and night_lighting, then show the three pairs that the
 // gauge names in module_gauge.day_night_pairs.
 void day_night_update_step();

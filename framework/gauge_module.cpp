@@ -67,6 +67,12 @@ void GAUGE_CALL gauge_initialize_step_first() {
     list_initialize();
 }
 
+void gauge_initialize_with_pre_step(gauge_step pre_step) {
+    run(pre_step);
+    list_initialize();
+    run(module_gauge.initialize_step);
+}
+
 void GAUGE_CALL gauge_initialize_list_only() {
     list_initialize();
 }

@@ -35,6 +35,9 @@ void GAUGE_CALL gauge_initialize_step_first();  // step, then list
 void GAUGE_CALL gauge_initialize_list_only();
 void GAUGE_CALL gauge_initialize_both_lists_step_first();  // step, then day list, night list
 void GAUGE_CALL gauge_initialize_both_lists();             // day list, night list, then step
+// initialize with a step of its own before the list: pre_step, list, then the initialize step.
+// A gauge whose initialize routine takes this form calls it from that routine.
+void gauge_initialize_with_pre_step(gauge_step pre_step);
 // update forms
 void GAUGE_CALL gauge_update();             // list, then step
 void GAUGE_CALL gauge_update_step_first();  // step, then list
