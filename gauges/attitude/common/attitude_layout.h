@@ -3,17 +3,13 @@
 
 #include <cstdint>
 
+#include "framework/layout.h"
+
 namespace attitude_layout {
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::size;
 
 // An element's place on the gauge, or a gauge point.
-struct place {
-    int32_t x;
-    int32_t y;
-};
+using gauge_layout::place;
 
 }  // namespace attitude_layout

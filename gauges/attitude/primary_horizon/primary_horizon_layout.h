@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/layout.h"
 #include "gauges/attitude/common/attitude_layout.h"
 
 namespace primary_horizon_layout {
@@ -13,12 +14,7 @@ namespace primary_horizon_layout {
 using attitude_layout::place;
 using attitude_layout::size;
 
-struct box {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::box;
 
 // ---- bitmaps ----
 

@@ -3,23 +3,14 @@
 
 #include <cstdint>
 
+#include "framework/layout.h"
+
 namespace navigation {
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::size;
 
-struct place {
-    int32_t x;
-    int32_t y;
-};
+using gauge_layout::place;
 
-struct box {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::box;
 
 }  // namespace navigation

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "framework/layout.h"
+
 namespace engine_crank_panel_layout {
 
 constexpr int engine_count = 4;
@@ -20,10 +22,7 @@ constexpr int32_t button_dark_pushed_id = 111;
 constexpr int32_t toggle_off_id = 112;  // picture 0: lever down
 constexpr int32_t toggle_on_id = 115;   // picture 1: lever up (112 + 3)
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::size;
 
 constexpr size face_size = {246, 198};
 constexpr size knob_size = {35, 35};
@@ -31,10 +30,7 @@ constexpr size button_size = {25, 25};
 constexpr size toggle_size = {16, 41};
 
 // Element positions, top left, in panel pixels.
-struct place {
-    int32_t x;
-    int32_t y;
-};
+using gauge_layout::place;
 
 constexpr place stby_knob_place = {40, 156};
 constexpr place auto_knob_place = {173, 156};
@@ -53,12 +49,7 @@ constexpr int32_t knob_last = 2;    // mark 2
 
 // Mouse boxes, in panel pixels. Each knob's left half turns it towards mark 1, its right half
 // towards mark 2. A START box covers the engine's number label and its button.
-struct box {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::box;
 
 constexpr box stby_decrease_box = {16, 154, 40, 40};
 constexpr box stby_increase_box = {56, 154, 40, 40};

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "framework/layout.h"
+
 namespace thrust_levers_layout {
 
 // Bitmaps.
@@ -19,10 +21,7 @@ constexpr int32_t parking_brake_pulled_id = 114;  // picture 1 (111 + 3)
 constexpr int32_t speed_brake_handle_id = 115;
 constexpr int32_t toga_lamp_id = 116;
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::size;
 
 constexpr size gauge_size = {422, 325};
 constexpr size lever_knob_size = {40, 69};
@@ -34,10 +33,7 @@ constexpr size parking_brake_pulled_size = {27, 82};
 constexpr size toga_lamp_size = {30, 18};
 
 // Element positions (top left of the picture at value 0).
-struct place {
-    int32_t x;
-    int32_t y;
-};
+using gauge_layout::place;
 
 constexpr place lever_place[4] = {{124, 189}, {168, 189}, {212, 189}, {256, 189}};
 constexpr place speed_brake_place = {10, 25};
@@ -81,12 +77,7 @@ constexpr int32_t fuel_control_run_value = 16384;
 constexpr int32_t parking_brake_set_value = 51400;
 
 // Mouse boxes, in background pixels.
-struct box {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::box;
 
 constexpr box lever_box[4] = {{124, 30, 40, 240}, {168, 30, 40, 240}, {218, 30, 40, 240}, {256, 30, 40, 200}};
 constexpr box speed_brake_lever_box = {50, 90, 40, 100};

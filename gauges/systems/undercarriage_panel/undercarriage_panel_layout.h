@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "framework/layout.h"
+
 namespace undercarriage_panel_layout {
 
 // Bitmaps. An icon's pictures are id (green, picture 0) and id + 3 (red, picture 1).
@@ -17,20 +19,9 @@ constexpr int32_t gear_closed_lamp_id = 117;
 constexpr int32_t red_lever_knob_id = 121;
 constexpr int32_t red_picture_offset = 3;
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
-struct place {
-    int32_t x;
-    int32_t y;
-};
-struct box {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::box;
+using gauge_layout::place;
+using gauge_layout::size;
 
 constexpr size face_size = {145, 381};
 constexpr size knob_size = {35, 73};
