@@ -47,6 +47,15 @@ void show_powered_lamp(element_header* lamp, bool test_holds) {
     show_element(lamp, test_holds && gauge_powered != 0);
 }
 
+
+void show_pair_if(const day_night_pair& pair, int32_t night, int32_t shown) {
+    show_pair(pair, night);
+    if (shown == 0) {
+        pair.day->image_flags |= image_hidden;
+        pair.night->image_flags |= image_hidden;
+    }
+}
+
 void day_night_update_step() {
     refresh_power_and_lighting(offsetof(master_block, panel_power), offsetof(master_block, night_lighting));
     for (int i = 0; i < 3; ++i) {

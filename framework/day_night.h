@@ -30,6 +30,10 @@ void show_element(element_header* element, bool shown);
 // A power-gated lamp: shown while its test holds and gauge_powered is set, hidden otherwise.
 void show_powered_lamp(element_header* lamp, bool test_holds);
 
+// As show_pair while `shown` is non-zero; otherwise hides both copies. For flags and needles that
+// the lighting selects and the gauge's state shows or hides.
+void show_pair_if(const day_night_pair& pair, int32_t night, int32_t shown);
+
 // Update step: refresh from panel_power and night_lighting, then show the three pairs that the
 // gauge names in module_gauge.day_night_pairs.
 void day_night_update_step();

@@ -1,0 +1,193 @@
+// The airspeed indicator with Mach window: a white airspeed pointer and a striped maximum-speed
+// pointer over a knot scale, a red lozenge on the rim, four fixed speed markers, and the Mach
+// number as "0." and two digits. Nothing to click; the master block gives only the lighting.
+#include <cstddef>
+
+#include "airspeed_mach_layout.h"
+#include "framework/day_night.h"
+#include "framework/gauge_module.h"
+#include "framework/master_block.h"
+#include "framework/numeric.h"
+#include "gauges/air_data/common/air_data_records.h"
+#include "platform/win32.h"
+
+using namespace airspeed_mach_layout;
+
+extern static_image_element dial_day;
+extern static_image_element dial_night;
+extern string_element mach_window;
+extern needle_element airspeed_pointer_day;
+extern needle_element airspeed_pointer_night;
+extern needle_element max_speed_pointer_day;
+extern needle_element max_speed_pointer_night;
+extern needle_element speed_lozenge;
+extern needle_element marker_165;
+extern needle_element marker_185;
+extern needle_element marker_195;
+extern needle_element marker_245;
+
+namespace {
+
+// Registered at install in this order, never read.
+module_var first_registered_var = air_data::var_of(registered_token_first);
+module_var second_registered_var = air_data::var_of(registered_token_second);
+module_var* const registered_variables[] = {&first_registered_var, &second_registered_var};
+
+// ---- pointers ----
+
+// A value strictly above the cap becomes the cap, written back; there is no lower cap.
+double capped(module_var* var, double cap) {
+    if (var->value.f64 > cap) {
+        var->value.f64 = cap;
+    }
+    return var->value.f64;
+}
+
+double GAUGE_CALL airspeed_needle_callback(module_var* var) {
+    return capped(var, airspeed_cap);
+}
+
+double GAUGE_CALL max_speed_needle_callback(module_var* var) {
+    return capped(var, max_speed_cap);
+}
+
+double GAUGE_CALL speed_lozenge_callback(module_var* var) {
+    return capped(var, lozenge_cap);
+}
+
+double fixed_speed(module_var* var, double knots) {
+    var->value.f64 = knots;
+    return knots;
+}
+
+double GAUGE_CALL speed_marker_165_callback(module_var* var) {
+    return fixed_speed(var, marker_speeds[0]);
+}
+
+double GAUGE_CALL speed_marker_185_callback(module_var* var) {
+    return fixed_speed(var, marker_speeds[1]);
+}
+
+double GAUGE_CALL speed_marker_195_callback(module_var* var) {
+    return fixed_speed(var, marker_speeds[2]);
+}
+
+double GAUGE_CALL speed_marker_245_callback(module_var* var) {
+    return fixed_speed(var, marker_speeds[3]);
+}
+
+// ---- Mach window ----
+
+// Whole Mach units are dropped; the window shows the hundredths, "0.80" for Mach 0.8.
+double GAUGE_CALL mach_window_callback(double value) {
+    int32_t m = trunc_to_int32(value) % mach_unit;
+    int32_t hundredths = (100 * m) / mach_unit;
+    char text[16];
+    wsprintfA(text, "0.%02d", hundredths);
+    write_element_text(mach_window.text, mach_window.char_count, text);
+    return m;
+}
+
+// ---- mouse list: help for the whole gauge, nothing to click ----
+
+constinit mouse_rect airspeed_mach_mouse[] = {
+    air_data::whole_gauge_region(help_id),
+    air_data::region_end,
+    air_data::list_end,
+};
+
+// ---- element records ----
+
+failure_row mach_failures[] = {{6, 2, 0}, {1, 2, 0}, {0, 0, 0}};
+failure_row pointer_failures[] = {{6, 2, 0}, {3, 2, 0}, {0, 0, 0}};
+
+constinit auto pointer_table_day = air_data::table_of(speed_table);
+constinit auto pointer_table_night = air_data::table_of(speed_table);
+constinit auto max_table_day = air_data::table_of(speed_table);
+constinit auto max_table_night = air_data::table_of(speed_table);
+constinit auto lozenge_table = air_data::table_of(speed_table);
+constinit auto marker_table_165 = air_data::table_of(speed_table);
+constinit auto marker_table_185 = air_data::table_of(speed_table);
+constinit auto marker_table_195 = air_data::table_of(speed_table);
+constinit auto marker_table_245 = air_data::table_of(speed_table);
+
+constexpr air_data::needle_shape pointer_shape(int32_t id) {
+    return {id, dial_centre, pointer_pivot, pointer_second, needle_setting};
+}
+constexpr air_data::needle_shape lozenge_shape = {lozenge_id, dial_centre, lozenge_pivot, lozenge_second,
+                                                  needle_setting};
+constexpr air_data::needle_shape marker_shape = {marker_id, dial_centre, marker_pivot, marker_second, needle_setting};
+
+constexpr air_data::text_window mach_shape = {mach_place,       mach_box.width,  mach_box.height, mach_text_colour,
+                                              mach_background, "QUARTZ",        mach_chars};
+
+element_header* after_dial_day[] = {&dial_night.header, nullptr};
+element_header* after_dial_night[] = {&mach_window.header, nullptr};
+element_header* after_mach[] = {&airspeed_pointer_day.header, nullptr};
+element_header* after_pointer_day[] = {&airspeed_pointer_night.header, nullptr};
+element_header* after_pointer_night[] = {&max_speed_pointer_day.header, nullptr};
+element_header* after_max_day[] = {&max_speed_pointer_night.header, nullptr};
+element_header* after_max_night[] = {&speed_lozenge.header, nullptr};
+element_header* after_lozenge[] = {&marker_165.header, nullptr};
+element_header* after_marker_165[] = {&marker_185.header, nullptr};
+element_header* after_marker_185[] = {&marker_195.header, nullptr};
+element_header* after_marker_195[] = {&marker_245.header, nullptr};
+
+element_header* roots[] = {&dial_day.header, nullptr};
+
+const day_night_pair lit_pairs[3] = {
+    {&dial_day.header, &dial_night.header},
+    {&airspeed_pointer_day.header, &airspeed_pointer_night.header},
+    {&max_speed_pointer_day.header, &max_speed_pointer_night.header},
+};
+
+}  // namespace
+
+constinit static_image_element dial_day = air_data::static_image(dial_day_id, 1, after_dial_day);
+constinit static_image_element dial_night = air_data::static_image(dial_night_id, 5, after_dial_night);
+constinit string_element mach_window =
+    air_data::string_window(mach_shape, mach_token, mach_window_callback, mach_failures, after_mach);
+constinit needle_element airspeed_pointer_day =
+    air_data::needle(pointer_shape(pointer_day_id), 3, airspeed_token, airspeed_needle_callback, pointer_table_day,
+                     pointer_failures, after_pointer_day);
+constinit needle_element airspeed_pointer_night =
+    air_data::needle(pointer_shape(pointer_night_id), 7, airspeed_token, airspeed_needle_callback,
+                     pointer_table_night, pointer_failures, after_pointer_night);
+constinit needle_element max_speed_pointer_day =
+    air_data::needle(pointer_shape(max_pointer_day_id), 3, max_speed_token, max_speed_needle_callback, max_table_day,
+                     nullptr, after_max_day);
+constinit needle_element max_speed_pointer_night =
+    air_data::needle(pointer_shape(max_pointer_night_id), 7, max_speed_token, max_speed_needle_callback,
+                     max_table_night, nullptr, after_max_night);
+constinit needle_element speed_lozenge = air_data::needle(lozenge_shape, 7, lozenge_token, speed_lozenge_callback,
+                                                          lozenge_table, nullptr, after_lozenge);
+constinit needle_element marker_165 =
+    air_data::needle(marker_shape, 3, 0, speed_marker_165_callback, marker_table_165, nullptr, after_marker_165);
+constinit needle_element marker_185 =
+    air_data::needle(marker_shape, 3, 0, speed_marker_185_callback, marker_table_185, nullptr, after_marker_185);
+constinit needle_element marker_195 =
+    air_data::needle(marker_shape, 3, 0, speed_marker_195_callback, marker_table_195, nullptr, after_marker_195);
+constinit needle_element marker_245 =
+    air_data::needle(marker_shape, 3, 0, speed_marker_245_callback, marker_table_245, nullptr, nullptr);
+
+gauge_header module_gauge_header = {gauge_header_version,
+                                    "airspeed_mach",
+                                    roots,
+                                    gauge_query,
+                                    gauge_install,
+                                    gauge_initialize,
+                                    gauge_update,
+                                    gauge_generate,
+                                    gauge_draw,
+                                    gauge_kill,
+                                    0,
+                                    size_word,
+                                    {}};
+
+const gauge_definition module_gauge = {airspeed_mach_mouse,
+                                       registered_variables,
+                                       2,
+                                       open_master_block_once,
+                                       day_night_update_step,
+                                       nullptr,
+                                       lit_pairs};
