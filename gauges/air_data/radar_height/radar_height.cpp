@@ -105,14 +105,8 @@ double GAUGE_CALL ra_dh_lamp_callback(module_var* var) {
 // ---- decision-height knob ----
 
 // A setting loaded from the file may lie anywhere in the 32-bit range; the steps are taken in 64
-// bits so that the limits, not an overflow, decide the result.
-void set_decision_height(int64_t value) {
-    if (value > dh_max) {
-        value = dh_max;
-    }
-    if (value < dh_min) {
-        value = dh_min;
-    }
+// bits so that the limit, not an overflow, decides the result at the ends of that range.
+void publish_decision_height(int64_t value) {
     dh_setting = static_cast<int32_t>(value);
     if (master_connected == 1) {
         master_view->decision_height = dh_setting;
@@ -120,14 +114,14 @@ void set_decision_height(int64_t value) {
 }
 
 int32_t GAUGE_CALL dh_knob_up(mouse_position*, uint32_t) {
-    int64_t step = dh_setting >= dh_coarse_from ? dh_coarse_step : dh_fine_step;
-    set_decision_height(int64_t{dh_setting} + step);
+    int64_t value = int64_t{dh_setting} + (dh_setting >= dh_coarse_from ? dh_coarse_step : dh_fine_step);
+    publish_decision_height(value > dh_max ? dh_max : value);
     return 0;
 }
 
 int32_t GAUGE_CALL dh_knob_down(mouse_position*, uint32_t) {
-    int64_t step = dh_setting > dh_coarse_from ? dh_coarse_step : dh_fine_step;
-    set_decision_height(int64_t{dh_setting} - step);
+    int64_t value = int64_t{dh_setting} - (dh_setting > dh_coarse_from ? dh_coarse_step : dh_fine_step);
+    publish_decision_height(value < dh_min ? dh_min : value);
     return 0;
 }
 
