@@ -1,0 +1,46 @@
+// A barometric altimeter on a fresh stand-in host, with its elements by drawing order.
+#pragma once
+
+#include "gauges/air_data/common/tests/air_data_test_support.h"
+
+enum altimeter_element {
+    dial_day = 0,
+    dial_night = 1,
+    millibar_window = 2,
+    inch_window = 3,
+    pair_day = 4,
+    pair_night = 5,
+    hundreds_day = 6,
+    hundreds_night = 7,
+    thousands_day = 8,
+    thousands_night = 9,
+    ten_thousands_day = 10,
+    ten_thousands_night = 11,
+    needle_day = 12,
+    needle_night = 13,
+    flag_day = 14,
+    flag_night = 15,
+};
+
+constexpr int32_t altitude_token = 74;
+constexpr int32_t millibar_token = 75;
+constexpr int32_t inch_token = 76;
+constexpr int32_t failure_token = 286;
+
+class altimeter : public ::testing::Test {
+ protected:
+    void place() {
+        module_ = host_.load("pressure_height");
+        gauge_ = host_.place(module_);
+        all_ = air_data_test::elements_of(host_.header(module_));
+    }
+
+    element_header* element(int index) const { return all_.at(static_cast<size_t>(index)); }
+    bool hidden(int index) const { return host::panel_host::hidden(element(index)); }
+    const host::element_values& shown(int index) const { return air_data_test::shown(host_, element(index)); }
+
+    host::panel_host host_;
+    host::loaded_module* module_ = nullptr;
+    host::placed_gauge* gauge_ = nullptr;
+    std::vector<element_header*> all_;
+};

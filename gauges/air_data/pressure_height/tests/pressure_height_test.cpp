@@ -1,0 +1,322 @@
+// The barometric altimeter through the stand-in host with the master block present: its records
+// as tables, the needle's turn, the drums, the baro windows, the knob's events, the FAILURE flag,
+// day and night.
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "altimeter_fixture.h"
+
+namespace {
+
+constexpr uint32_t night_word = offsetof(master_block, night_lighting);
+
+class altimeter_connected : public altimeter {
+ protected:
+    void SetUp() override {
+        ASSERT_TRUE(host_.master_create());
+        host_.master_write(night_word, 0);
+        place();
+    }
+};
+
+// ---- records ----
+
+TEST_F(altimeter_connected, HeaderAndVariables) {
+    const gauge_header* h = host_.header(module_);
+    EXPECT_STREQ(h->name, "pressure_height");
+    EXPECT_EQ(h->size_word, 50u);
+    EXPECT_EQ(h->version, 0x262u);
+    EXPECT_EQ(host::panel_host::roots(h).size(), 1u);
+    ASSERT_EQ(host_.registered_variables().size(), 2u);
+    EXPECT_EQ(host_.registered_variables()[0]->token, 279);
+    EXPECT_EQ(host_.registered_variables()[1]->token, 10);
+    EXPECT_EQ(host_.query(gauge_), 16);
+}
+
+struct element_row {
+    int32_t kind;
+    int32_t resource;
+    int32_t x, y;
+    uint32_t flags;
+    int32_t token;  // needle, icon, string: the source; moving image: Y source
+    double y_max;   // moving images
+    int failures;   // 0 none, 1 drum list, 2 needle list
+};
+
+const element_row element_table[] = {
+    {element_static_image, 101, 0, 0, 1, 0, 0, 0},   {element_static_image, 102, 0, 0, 5, 0, 0, 0},
+    {element_string, -1, 70, 198, 6, 75, 0, 0},      {element_string, -1, 160, 198, 6, 76, 0, 0},
+    {element_moving_image, 114, 168, 86, 3, 74, 100, 1}, {element_moving_image, 118, 168, 86, 7, 74, 100, 1},
+    {element_moving_image, 106, 148, 86, 3, 74, 110, 1}, {element_moving_image, 110, 148, 86, 7, 74, 110, 1},
+    {element_moving_image, 106, 101, 86, 3, 74, 110, 1}, {element_moving_image, 110, 101, 86, 7, 74, 110, 1},
+    {element_moving_image, 106, 75, 86, 3, 74, 110, 1},  {element_moving_image, 110, 75, 86, 7, 74, 110, 1},
+    {element_needle, 103, 151, 151, 3, 74, 0, 2},    {element_needle, 104, 151, 151, 7, 74, 0, 2},
+    {element_icon, 105, 70, 85, 3, 286, 0, 0},       {element_icon, 105, 70, 85, 7, 286, 0, 0},
+};
+
+TEST_F(altimeter_connected, ElementChainAsDeclared) {
+    ASSERT_EQ(all_.size(), std::size(element_table));
+    for (size_t i = 0; i < all_.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        const element_row& want = element_table[i];
+        const element_header* e = all_[i];
+        EXPECT_EQ(e->kind, want.kind);
+        EXPECT_EQ(e->resource_id, want.resource);
+        EXPECT_EQ(e->position.x, want.x);
+        EXPECT_EQ(e->position.y, want.y);
+        EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
+        EXPECT_EQ(e->gauge, host_.header(module_));
+        if (want.kind != element_needle) {
+            EXPECT_EQ(e->offset.x, 0);
+            EXPECT_EQ(e->offset.y, 0);
+        }
+        if (i + 1 < all_.size()) {
+            ASSERT_NE(e->next_element_list, nullptr);
+            EXPECT_EQ(e->next_element_list[0], all_[i + 1]);
+            EXPECT_EQ(e->next_element_list[1], nullptr);
+        } else {
+            EXPECT_EQ(e->next_element_list, nullptr);
+        }
+        switch (want.failures) {
+            case 1:
+                air_data_test::expect_failures(e->failure_list, {{7, 1}, {3, 2}, {1, 1}});
+                EXPECT_EQ(e->failure_list, element(pair_day)->failure_list) << "one drum list";
+                break;
+            case 2:
+                air_data_test::expect_failures(e->failure_list, {{7, 2}, {3, 2}});
+                break;
+            default:
+                EXPECT_EQ(e->failure_list, nullptr);
+        }
+        if (want.kind == element_moving_image) {
+            const auto* m = reinterpret_cast<const moving_image_element*>(e);
+            EXPECT_EQ(m->x_var.token, 0);
+            EXPECT_NE(m->x_callback, nullptr);
+            EXPECT_EQ(m->x_min, 0.0);
+            EXPECT_EQ(m->x_max, 0.0);
+            EXPECT_EQ(m->y_var.token, want.token);
+            EXPECT_NE(m->y_callback, nullptr);
+            EXPECT_EQ(m->y_min, 0.0);
+            EXPECT_EQ(m->y_max, want.y_max);
+        } else if (want.kind == element_needle) {
+            const auto* n = reinterpret_cast<const needle_element*>(e);
+            EXPECT_EQ(n->var.token, want.token);
+            EXPECT_NE(n->callback, nullptr);
+            EXPECT_EQ(e->offset.x, 13);
+            EXPECT_EQ(e->offset.y, 13);
+            EXPECT_EQ(n->second_point.x, 100);
+            EXPECT_EQ(n->second_point.y, 13);
+            EXPECT_EQ(n->setting, 0);
+            air_data_test::expect_table(n, {{0, 151, 36}, {500, 151, 265}, {1000, 151, 36}});
+        } else if (want.kind == element_icon) {
+            const auto* c = reinterpret_cast<const icon_element*>(e);
+            EXPECT_EQ(c->var.token, want.token);
+            EXPECT_NE(c->callback, nullptr);
+            EXPECT_EQ(c->picture_count, 1);
+        }
+    }
+    EXPECT_NE(reinterpret_cast<needle_element*>(element(needle_day))->table,
+              reinterpret_cast<needle_element*>(element(needle_night))->table);
+    // each digit drum's pair shares its callback; the three digit drums differ
+    auto y_callback = [&](int i) { return reinterpret_cast<moving_image_element*>(element(i))->y_callback; };
+    EXPECT_EQ(y_callback(hundreds_day), y_callback(hundreds_night));
+    EXPECT_NE(y_callback(hundreds_day), y_callback(thousands_day));
+    EXPECT_NE(y_callback(thousands_day), y_callback(ten_thousands_day));
+}
+
+struct window_row {
+    int index;
+    int32_t token;
+    uint32_t background;
+};
+
+TEST_F(altimeter_connected, BaroWindowsAsDeclared) {
+    for (window_row w : {window_row{millibar_window, 75, 0x070707}, window_row{inch_window, 76, 0x000000}}) {
+        SCOPED_TRACE(w.index);
+        const auto* s = reinterpret_cast<const string_element*>(element(w.index));
+        EXPECT_EQ(s->vars[0].token, w.token);
+        EXPECT_EQ(s->vars[1].token, 0);
+        EXPECT_EQ(s->vars[2].token, 0);
+        EXPECT_NE(s->callback, nullptr);
+        EXPECT_EQ(s->box_width, 73);
+        EXPECT_EQ(s->box_height, 25);
+        EXPECT_EQ(s->text_colour, 0xFFFFFFu);
+        EXPECT_EQ(s->background_colour, w.background);
+        EXPECT_STREQ(s->font, "Glass Gauge");
+        EXPECT_EQ(s->font_weight, 400);
+        EXPECT_EQ(s->char_set, 1);
+        EXPECT_EQ(s->format, 0x25u);
+        EXPECT_EQ(s->char_count, 5);
+        EXPECT_EQ(s->zero_a, 0u);
+        EXPECT_EQ(s->zero_b, 0u);
+    }
+}
+
+TEST_F(altimeter_connected, KnobRaisesTheBaroEvents) {
+    air_data_test::expect_mouse_list(host_.mouse_list(gauge_),
+                                     {
+                                         {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, false},
+                                         {mouse_child, 10, 240, 30, 60, cursor_decrease, 0,
+                                          mouse_click | mouse_repeat, true},
+                                         {mouse_child, 40, 240, 30, 60, cursor_increase, 0,
+                                          mouse_click | mouse_repeat, true},
+                                         {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
+                                         {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
+                                     });
+    host_.click(gauge_, 25, 270);  // down
+    host_.repeat(gauge_, 25, 270);
+    host_.click(gauge_, 55, 250);  // up
+    host_.repeat(gauge_, 69, 299);
+    host_.click(gauge_, 75, 270);  // beside the knob
+    host_.click(gauge_, 25, 235);
+    using keys = std::vector<std::pair<uint32_t, int32_t>>;
+    EXPECT_EQ(air_data_test::keys(host_), (keys{{65884, 0}, {65884, 0}, {65883, 0}, {65883, 0}}));
+}
+
+// ---- needle and drums ----
+
+struct altitude_case {
+    double feet;
+    double needle;
+    double ten_thousands, thousands, hundreds, tens_units;
+};
+
+const altitude_case altitude_cases[] = {
+    {12700, 700, 10, 20, 70, 0},      {12700.5, 700.5, 10, 20, 70, 0},  {995, 995, 110, 110, 95, 95},
+    {990, 990, 110, 110, 90, 90},     {1000, 0, 110, 10, 0, 0},         {9995, 995, 110, 95, 95, 95},
+    {19995, 995, 15, 95, 95, 95},     {50, 50, 110, 110, 110, 50},      {100, 100, 110, 110, 10, 0},
+    {99.9, 99.9, 110, 110, 110, 99},  {-250, 750, 110, 110, 110, -50},  {-1300, 700, 110, 110, 110, 0},
+    {-1000, 0, 110, 110, 110, 0},     {0, 0, 110, 110, 110, 0},         {35991, 991, 30, 51, 91, 91},
+    {41999.5, 999.5, 40, 19, 99, 99}, {10000, 0, 10, 0, 0, 0},
+};
+
+class altitude : public altimeter_connected, public ::testing::WithParamInterface<altitude_case> {};
+
+TEST_P(altitude, NeedleAndDrums) {
+    const altitude_case& c = GetParam();
+    host_.set_f64(altitude_token, c.feet);
+    host_.update(gauge_);
+    for (int lit : {0, 1}) {
+        SCOPED_TRACE(lit != 0 ? "night copy" : "day copy");
+        EXPECT_EQ(shown(needle_day + lit).values[0], c.needle);
+        EXPECT_FALSE(std::signbit(shown(needle_day + lit).values[0]));
+        EXPECT_EQ(reinterpret_cast<needle_element*>(element(needle_day + lit))->var.value.f64, c.needle);
+        EXPECT_EQ(shown(ten_thousands_day + lit).values[1], c.ten_thousands);
+        EXPECT_EQ(shown(thousands_day + lit).values[1], c.thousands);
+        EXPECT_EQ(shown(hundreds_day + lit).values[1], c.hundreds);
+        EXPECT_EQ(shown(pair_day + lit).values[1], c.tens_units);
+        for (int drum : {pair_day, hundreds_day, thousands_day, ten_thousands_day}) {
+            EXPECT_EQ(shown(drum + lit).values[0], 1.0) << "the drums do not move sideways";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Altimeter, altitude, ::testing::ValuesIn(altitude_cases),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+// ---- baro windows ----
+
+struct baro_case {
+    double millibars;
+    const char* millibar_text;
+    double inches;
+    const char* inch_text;
+};
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+const baro_case baro_cases[] = {
+    {1013.25, "1013", 29.92, "29.92"},
+    {1013.99, "1013", 29.916, "29.92"},
+    {948, "948", 9.5, "9.50"},
+    {-5.5, "-5", -1.25, "-1.25"},
+    {123456, "12345", 123.456, "123.4"},
+    {nan, "-2147", nan, "nan"},
+    {1e300, "-2147", 1e300, "10000"},
+};
+
+class baro : public altimeter_connected, public ::testing::WithParamInterface<baro_case> {};
+
+TEST_P(baro, WindowsShowTheSettings) {
+    const baro_case& c = GetParam();
+    host_.set_f64(millibar_token, c.millibars);
+    host_.set_f64(inch_token, c.inches);
+    host_.update(gauge_);
+    EXPECT_EQ(shown(millibar_window).text, c.millibar_text);
+    EXPECT_EQ(shown(inch_window).text, c.inch_text);
+    // the callbacks hand the value back unchanged
+    const auto* mb = reinterpret_cast<const string_element*>(element(millibar_window));
+    if (!std::isnan(c.millibars)) {
+        EXPECT_EQ(mb->callback(c.millibars), c.millibars);
+    }
+    EXPECT_LE(std::strlen(mb->text), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Altimeter, baro, ::testing::ValuesIn(baro_cases),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+// ---- FAILURE flag, day and night ----
+
+TEST_F(altimeter_connected, FailureFlagFollowsTheLowWordInTheSameUpdate) {
+    host_.update(gauge_);
+    EXPECT_TRUE(hidden(flag_day));
+    EXPECT_TRUE(hidden(flag_night));
+    host_.set_i32(failure_token, 1);
+    host_.update(gauge_);
+    EXPECT_FALSE(hidden(flag_day));
+    EXPECT_TRUE(hidden(flag_night));
+    host_.set_i32(failure_token, -1);
+    host_.update(gauge_);
+    EXPECT_FALSE(hidden(flag_day));
+    host_.set_f64(failure_token, 2.0);  // only the high half is set
+    host_.update(gauge_);
+    EXPECT_TRUE(hidden(flag_day));
+    host_.set_i32(failure_token, 1);
+    host_.master_write(night_word, 3);
+    host_.update(gauge_);
+    EXPECT_TRUE(hidden(flag_day));
+    EXPECT_FALSE(hidden(flag_night));
+    host_.set_i32(failure_token, 0);
+    host_.update(gauge_);
+    EXPECT_TRUE(hidden(flag_day));
+    EXPECT_TRUE(hidden(flag_night));
+}
+
+TEST_F(altimeter_connected, NightShowsTheLitSetAndTheWindowsStay) {
+    const int day_set[] = {dial_day, pair_day, hundreds_day, thousands_day, ten_thousands_day, needle_day};
+    host_.update(gauge_);
+    for (int i : day_set) {
+        EXPECT_FALSE(hidden(i)) << i;
+        EXPECT_TRUE(hidden(i + 1)) << i + 1;
+    }
+    host_.master_write(night_word, 1);
+    host_.update(gauge_);
+    for (int i : day_set) {
+        EXPECT_TRUE(hidden(i)) << i;
+        EXPECT_FALSE(hidden(i + 1)) << i + 1;
+    }
+    EXPECT_FALSE(hidden(millibar_window));
+    EXPECT_FALSE(hidden(inch_window));
+}
+
+TEST_F(altimeter_connected, WritesNothingIntoTheBlock) {
+    std::vector<int32_t> before;
+    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
+        host_.master_write(offset, static_cast<int32_t>(offset * 7 + 1));
+        before.push_back(host_.master_read(offset));
+    }
+    host_.set_f64(altitude_token, 5000);
+    host_.set_i32(failure_token, 1);
+    host_.update(gauge_);
+    host_.click(gauge_, 25, 270);
+    host_.update(gauge_);
+    std::vector<int32_t> after;
+    for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
+        after.push_back(host_.master_read(offset));
+    }
+    EXPECT_EQ(after, before);
+}
+
+}  // namespace

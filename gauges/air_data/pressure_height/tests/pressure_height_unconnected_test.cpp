@@ -1,0 +1,27 @@
+// The barometric altimeter without a master block: day lighting from module load, everything else
+// as usual. This executable never creates the block.
+#include "altimeter_fixture.h"
+
+namespace {
+
+TEST_F(altimeter, WithoutABlockItStaysInDayAndWorks) {
+    ASSERT_FALSE(host_.master_open()) << "this test needs a process without the block";
+    place();
+    host_.set_f64(altitude_token, 12700);
+    host_.set_f64(millibar_token, 1013.25);
+    host_.set_i32(failure_token, 1);
+    for (int i = 0; i < 3; ++i) {
+        host_.update(gauge_);
+    }
+    EXPECT_FALSE(hidden(dial_day));
+    EXPECT_TRUE(hidden(dial_night));
+    EXPECT_FALSE(hidden(flag_day));
+    EXPECT_TRUE(hidden(flag_night));
+    EXPECT_EQ(shown(needle_day).values[0], 700.0);
+    EXPECT_EQ(shown(millibar_window).text, "1013");
+    host_.click(gauge_, 55, 270);
+    EXPECT_EQ(air_data_test::keys(host_), (std::vector<std::pair<uint32_t, int32_t>>{{65883, 0}}));
+    EXPECT_FALSE(host_.master_open());
+}
+
+}  // namespace
