@@ -22,10 +22,8 @@ constexpr double minor_inner = 111.0;
 constexpr double label_radius = 87.0;
 constexpr int pointer_tip_x = L::pointer_pivot.x + 114;
 
-// Lozenge and marker, in their bitmaps' columns: the pivot lies off to the left (negative), so a
-// column is the radius plus the (negative) pivot column.
-constexpr double lozenge_inner = 121.0 + L::lozenge_pivot.x;
-constexpr double lozenge_outer = 131.0 + L::lozenge_pivot.x;
+// The marker, in its bitmap's columns: the pivot lies off to the left (negative), so a column is
+// the radius plus the (negative) pivot column.
 constexpr double marker_inner = 131.0 + L::marker_pivot.x;
 constexpr double marker_outer = 143.0 + L::marker_pivot.x;
 
@@ -78,15 +76,19 @@ art::picture striped_pointer(lighting l) {
     return c.finish_silhouette();
 }
 
+// The lozenge's axis runs from its pivot through its second point (22, 12), which lies on the
+// bitmap's last row: the host turns that axis onto the speed. The lozenge therefore stands on the
+// second point, its lower tip on the speed's line and its body beside it, rather than centred on
+// the pivot's row, which would leave it about 3 degrees short of its speed.
 art::picture lozenge() {
     art::canvas c(L::lozenge_size.width, L::lozenge_size.height);
     cairo_t* cr = c.cr();
-    double py = art::at(L::lozenge_pivot.y);
-    double mid = (lozenge_inner + lozenge_outer) / 2;
-    cairo_move_to(cr, lozenge_inner, py);
-    cairo_line_to(cr, mid, py - 5);
-    cairo_line_to(cr, lozenge_outer, py);
-    cairo_line_to(cr, mid, py + 5);
+    double tip_x = art::at(L::lozenge_second.x);
+    double tip_y = L::lozenge_size.height;  // the last row's lower edge
+    cairo_move_to(cr, tip_x, tip_y);
+    cairo_line_to(cr, tip_x - 6, tip_y - 6.5);
+    cairo_line_to(cr, tip_x, tip_y - 13);
+    cairo_line_to(cr, tip_x + 6, tip_y - 6.5);
     cairo_close_path(cr);
     art::set_colour(cr, art::palette::day.red);
     cairo_fill(cr);
