@@ -116,9 +116,8 @@ constexpr mouse_rect region_end = {mouse_region_end, 0, 0, 0, 0, cursor_none, 0,
 constexpr mouse_rect list_end = {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0};
 
 // A knob zone: clicked and held, it calls its callback again on every repeat.
-constexpr mouse_rect knob_zone(int32_t x, int32_t y, int32_t width, int32_t height, int32_t cursor,
-                               mouse_callback callback) {
-    return {mouse_child, x, y, width, height, cursor, 0, mouse_click | mouse_repeat, 0, callback, 0};
+constexpr mouse_rect knob_zone(box b, int32_t cursor, mouse_callback callback) {
+    return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, mouse_click | mouse_repeat, 0, callback, 0};
 }
 
 inline void show_element(element_header& e, bool shown) {

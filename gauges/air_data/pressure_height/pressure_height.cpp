@@ -154,10 +154,8 @@ void pressure_height_update_step() {
 
 constinit mouse_rect pressure_height_mouse[] = {
     air_data::whole_gauge_region(help_id),
-    air_data::knob_zone(knob_down_box.x, knob_down_box.y, knob_down_box.width, knob_down_box.height, cursor_decrease,
-                        baro_knob_down),
-    air_data::knob_zone(knob_up_box.x, knob_up_box.y, knob_up_box.width, knob_up_box.height, cursor_increase,
-                        baro_knob_up),
+    air_data::knob_zone(knob_down_box, cursor_decrease, baro_knob_down),
+    air_data::knob_zone(knob_up_box, cursor_increase, baro_knob_up),
     air_data::region_end,
     air_data::list_end,
 };

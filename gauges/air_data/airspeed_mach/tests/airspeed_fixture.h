@@ -20,21 +20,7 @@ constexpr int32_t max_speed_token = 63;
 constexpr int32_t lozenge_token = 116;
 constexpr int32_t mach_token = 64;
 
-class airspeed : public ::testing::Test {
+class airspeed : public air_data_test::gauge_fixture {
  protected:
-    void place() {
-        module_ = host_.load("airspeed_mach");
-        gauge_ = host_.place(module_);
-        all_ = air_data_test::elements_of(host_.header(module_));
-    }
-
-    element_header* element(int index) const { return all_.at(static_cast<size_t>(index)); }
-    bool hidden(int index) const { return host::panel_host::hidden(element(index)); }
-    const host::element_values& shown(int index) const { return air_data_test::shown(host_, element(index)); }
-    needle_element* needle(int index) const { return reinterpret_cast<needle_element*>(element(index)); }
-
-    host::panel_host host_;
-    host::loaded_module* module_ = nullptr;
-    host::placed_gauge* gauge_ = nullptr;
-    std::vector<element_header*> all_;
+    void place() { gauge_fixture::place("airspeed_mach"); }
 };

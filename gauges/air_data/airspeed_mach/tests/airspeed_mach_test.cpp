@@ -63,6 +63,7 @@ const std::vector<element_row> element_table = {
 
 TEST_F(airspeed_connected, ElementChainAsDeclared) {
     ASSERT_EQ(all_.size(), element_table.size());
+    air_data_test::expect_one_chain(all_);
     for (size_t i = 0; i < all_.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const element_row& want = element_table[i];
@@ -74,13 +75,6 @@ TEST_F(airspeed_connected, ElementChainAsDeclared) {
         EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
         EXPECT_EQ(e->gauge, host_.header(module_));
         air_data_test::expect_failures(e->failure_list, want.failures);
-        if (i + 1 < all_.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all_[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
         if (want.kind == element_needle) {
             const auto* n = reinterpret_cast<const needle_element*>(e);
             EXPECT_EQ(e->position.x, 151);

@@ -137,11 +137,46 @@ inline void expect_mouse_list(const mouse_rect* list, const std::vector<mouse_ro
     }
 }
 
+// Each element's list holds just the next element: the tree is one chain in drawing order.
+inline void expect_one_chain(const std::vector<element_header*>& all) {
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        if (i + 1 < all.size()) {
+            ASSERT_NE(all[i]->next_element_list, nullptr);
+            EXPECT_EQ(all[i]->next_element_list[0], all[i + 1]);
+            EXPECT_EQ(all[i]->next_element_list[1], nullptr);
+        } else {
+            EXPECT_EQ(all[i]->next_element_list, nullptr);
+        }
+    }
+}
+
 inline const host::element_values& shown(const host::panel_host& h, const element_header* e) {
     const host::element_values* v = h.values(e);
     static const host::element_values none{{-1e300, -1e300, -1e300}, "<not updated>"};
     EXPECT_NE(v, nullptr) << "element not updated";
     return v != nullptr ? *v : none;
 }
+
+// A gauge placed on a fresh host, with its elements in drawing order.
+class gauge_fixture : public ::testing::Test {
+ protected:
+    void place(const char* module) {
+        module_ = host_.load(module);
+        gauge_ = host_.place(module_);
+        all_ = elements_of(host_.header(module_));
+    }
+
+    element_header* element(int index) const { return all_.at(static_cast<size_t>(index)); }
+    bool hidden(int index) const { return host::panel_host::hidden(element(index)); }
+    const host::element_values& shown(int index) const { return air_data_test::shown(host_, element(index)); }
+    double value(int index) const { return shown(index).values[0]; }
+    needle_element* needle(int index) const { return reinterpret_cast<needle_element*>(element(index)); }
+
+    host::panel_host host_;
+    host::loaded_module* module_ = nullptr;
+    host::placed_gauge* gauge_ = nullptr;
+    std::vector<element_header*> all_;
+};
 
 }  // namespace air_data_test

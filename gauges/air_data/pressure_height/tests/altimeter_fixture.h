@@ -27,20 +27,7 @@ constexpr int32_t millibar_token = 75;
 constexpr int32_t inch_token = 76;
 constexpr int32_t failure_token = 286;
 
-class altimeter : public ::testing::Test {
+class altimeter : public air_data_test::gauge_fixture {
  protected:
-    void place() {
-        module_ = host_.load("pressure_height");
-        gauge_ = host_.place(module_);
-        all_ = air_data_test::elements_of(host_.header(module_));
-    }
-
-    element_header* element(int index) const { return all_.at(static_cast<size_t>(index)); }
-    bool hidden(int index) const { return host::panel_host::hidden(element(index)); }
-    const host::element_values& shown(int index) const { return air_data_test::shown(host_, element(index)); }
-
-    host::panel_host host_;
-    host::loaded_module* module_ = nullptr;
-    host::placed_gauge* gauge_ = nullptr;
-    std::vector<element_header*> all_;
+    void place() { gauge_fixture::place("pressure_height"); }
 };

@@ -58,6 +58,7 @@ const element_row element_table[] = {
 
 TEST_F(altimeter_connected, ElementChainAsDeclared) {
     ASSERT_EQ(all_.size(), std::size(element_table));
+    air_data_test::expect_one_chain(all_);
     for (size_t i = 0; i < all_.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const element_row& want = element_table[i];
@@ -71,13 +72,6 @@ TEST_F(altimeter_connected, ElementChainAsDeclared) {
         if (want.kind != element_needle) {
             EXPECT_EQ(e->offset.x, 0);
             EXPECT_EQ(e->offset.y, 0);
-        }
-        if (i + 1 < all_.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all_[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
         }
         switch (want.failures) {
             case 1:

@@ -64,7 +64,7 @@ inline double metres_for(double feet) {
     return 0.0;
 }
 
-class radar : public ::testing::Test {
+class radar : public air_data_test::gauge_fixture {
  protected:
     // Places the gauge; the settings file holds `file_value` first, or is absent.
     void start(std::optional<int32_t> file_value = std::nullopt) {
@@ -72,15 +72,8 @@ class radar : public ::testing::Test {
         if (file_value) {
             write_settings(*file_value);
         }
-        module_ = host_.load("radar_height");
-        gauge_ = host_.place(module_);
-        all_ = air_data_test::elements_of(host_.header(module_));
+        place("radar_height");
     }
-
-    element_header* element(int index) const { return all_.at(static_cast<size_t>(index)); }
-    bool hidden(int index) const { return host::panel_host::hidden(element(index)); }
-    double value(int index) const { return air_data_test::shown(host_, element(index)).values[0]; }
-    needle_element* needle(int index) const { return reinterpret_cast<needle_element*>(element(index)); }
 
     // One update at about a height: altitude in metres over ground elevation 0, on_ground 0,
     // instrument on.
@@ -93,9 +86,4 @@ class radar : public ::testing::Test {
     }
 
     int32_t setting() const { return static_cast<int32_t>(value(index_day)); }
-
-    host::panel_host host_;
-    host::loaded_module* module_ = nullptr;
-    host::placed_gauge* gauge_ = nullptr;
-    std::vector<element_header*> all_;
 };

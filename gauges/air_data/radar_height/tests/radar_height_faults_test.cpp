@@ -39,9 +39,7 @@ TEST_F(radar_faults, WithoutABlockEverythingWorksLocally) {
 TEST_F(radar_faults, UnreadableFileKeepsTheDefault) {
     write_settings(1000);
     stand_in::fail_call("fopen", 1);
-    module_ = host_.load("radar_height");
-    gauge_ = host_.place(module_);
-    all_ = air_data_test::elements_of(host_.header(module_));
+    place("radar_height");
     host_.update(gauge_);
     EXPECT_EQ(setting(), 200);
 }

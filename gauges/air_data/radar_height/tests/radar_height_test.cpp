@@ -76,6 +76,7 @@ const element_row element_table[] = {
 TEST_F(radar_connected, ElementChainAsDeclared) {
     start();
     ASSERT_EQ(all_.size(), std::size(element_table));
+    air_data_test::expect_one_chain(all_);
     for (size_t i = 0; i < all_.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const element_row& want = element_table[i];
@@ -90,14 +91,6 @@ TEST_F(radar_connected, ElementChainAsDeclared) {
         EXPECT_EQ(e->gauge, host_.header(module_));
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
-        // one chain: each element's list holds just the next row
-        if (i + 1 < all_.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all_[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
         if (want.kind == element_needle) {
             const auto* n = reinterpret_cast<const needle_element*>(e);
             EXPECT_EQ(n->var.token, want.token);
@@ -377,9 +370,7 @@ TEST_P(short_file, LeavesTheSettingAsItWas) {
         const std::string& bytes = GetParam();
         std::filesystem::remove(air_data_test::settings_file());
         write_settings_bytes(bytes);
-        module_ = host_.load("radar_height");
-        gauge_ = host_.place(module_);
-        all_ = air_data_test::elements_of(host_.header(module_));
+        place("radar_height");
         host_.update(gauge_);
         EXPECT_EQ(setting(), 200);
         host_.kill(gauge_);
