@@ -47,7 +47,6 @@ void show_powered_lamp(element_header* lamp, bool test_holds) {
     show_element(lamp, test_holds && gauge_powered != 0);
 }
 
-
 void show_pair_if(const day_night_pair& pair, int32_t night, int32_t shown) {
     show_pair(pair, night);
     if (shown == 0) {

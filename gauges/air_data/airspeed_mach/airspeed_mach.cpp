@@ -118,8 +118,8 @@ constexpr air_data::needle_shape lozenge_shape = {lozenge_id, dial_centre, lozen
                                                   needle_setting};
 constexpr air_data::needle_shape marker_shape = {marker_id, dial_centre, marker_pivot, marker_second, needle_setting};
 
-constexpr air_data::text_window mach_shape = {mach_place,       mach_box.width,  mach_box.height, mach_text_colour,
-                                              mach_background, "QUARTZ",        mach_chars};
+constexpr air_data::text_window mach_shape = {mach_place,      mach_box.width, mach_box.height, mach_text_colour,
+                                              mach_background, "QUARTZ",       mach_chars};
 
 element_header* after_dial_day[] = {&dial_night.header, nullptr};
 element_header* after_dial_night[] = {&mach_window.header, nullptr};
@@ -151,16 +151,16 @@ constinit needle_element airspeed_pointer_day =
     air_data::needle(pointer_shape(pointer_day_id), 3, airspeed_token, airspeed_needle_callback, pointer_table_day,
                      pointer_failures, after_pointer_day);
 constinit needle_element airspeed_pointer_night =
-    air_data::needle(pointer_shape(pointer_night_id), 7, airspeed_token, airspeed_needle_callback,
-                     pointer_table_night, pointer_failures, after_pointer_night);
+    air_data::needle(pointer_shape(pointer_night_id), 7, airspeed_token, airspeed_needle_callback, pointer_table_night,
+                     pointer_failures, after_pointer_night);
 constinit needle_element max_speed_pointer_day =
     air_data::needle(pointer_shape(max_pointer_day_id), 3, max_speed_token, max_speed_needle_callback, max_table_day,
                      nullptr, after_max_day);
 constinit needle_element max_speed_pointer_night =
     air_data::needle(pointer_shape(max_pointer_night_id), 7, max_speed_token, max_speed_needle_callback,
                      max_table_night, nullptr, after_max_night);
-constinit needle_element speed_lozenge = air_data::needle(lozenge_shape, 7, lozenge_token, speed_lozenge_callback,
-                                                          lozenge_table, nullptr, after_lozenge);
+constinit needle_element speed_lozenge =
+    air_data::needle(lozenge_shape, 7, lozenge_token, speed_lozenge_callback, lozenge_table, nullptr, after_lozenge);
 constinit needle_element marker_165 =
     air_data::needle(marker_shape, 3, 0, speed_marker_165_callback, marker_table_165, nullptr, after_marker_165);
 constinit needle_element marker_185 =
@@ -184,10 +184,5 @@ gauge_header module_gauge_header = {gauge_header_version,
                                     size_word,
                                     {}};
 
-const gauge_definition module_gauge = {airspeed_mach_mouse,
-                                       registered_variables,
-                                       2,
-                                       open_master_block_once,
-                                       day_night_update_step,
-                                       nullptr,
-                                       lit_pairs};
+const gauge_definition module_gauge = {
+    airspeed_mach_mouse, registered_variables, 2, open_master_block_once, day_night_update_step, nullptr, lit_pairs};

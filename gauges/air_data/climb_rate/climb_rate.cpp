@@ -51,8 +51,7 @@ failure_row needle_failures[] = {{19, 2, 0}, {3, 2, 0}, {0, 0, 0}};
 constinit auto table_day = air_data::table_of(vertical_speed_table);
 constinit auto table_night = air_data::table_of(vertical_speed_table);
 
-constexpr air_data::needle_shape day_shape = {needle_day_id, needle_place, needle_pivot, needle_second,
-                                              needle_setting};
+constexpr air_data::needle_shape day_shape = {needle_day_id, needle_place, needle_pivot, needle_second, needle_setting};
 constexpr air_data::needle_shape night_shape = {needle_night_id, needle_place, needle_pivot, needle_second,
                                                 needle_setting};
 
@@ -64,11 +63,11 @@ element_header* roots[] = {&dial_day.header, &dial_night.header, nullptr};
 }  // namespace
 
 constinit static_image_element dial_day = air_data::static_image(dial_day_id, 1, day_children);
-constinit needle_element needle_day = air_data::needle(day_shape, 3, vertical_speed_token, vertical_speed_callback,
-                                                       table_day, needle_failures, nullptr);
+constinit needle_element needle_day =
+    air_data::needle(day_shape, 3, vertical_speed_token, vertical_speed_callback, table_day, needle_failures, nullptr);
 constinit static_image_element dial_night = air_data::static_image(dial_night_id, 5, night_children);
-constinit needle_element needle_night = air_data::needle(night_shape, 7, vertical_speed_token,
-                                                         vertical_speed_callback, table_night, needle_failures, nullptr);
+constinit needle_element needle_night = air_data::needle(night_shape, 7, vertical_speed_token, vertical_speed_callback,
+                                                         table_night, needle_failures, nullptr);
 
 gauge_header module_gauge_header = {gauge_header_version,
                                     "climb_rate",
@@ -84,5 +83,5 @@ gauge_header module_gauge_header = {gauge_header_version,
                                     size_word,
                                     {}};
 
-const gauge_definition module_gauge = {
-    climb_rate_mouse, nullptr, 0, open_master_block_once, climb_rate_update_step, nullptr, nullptr};
+const gauge_definition module_gauge = {climb_rate_mouse,       nullptr, 0,      open_master_block_once,
+                                       climb_rate_update_step, nullptr, nullptr};

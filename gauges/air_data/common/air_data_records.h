@@ -32,8 +32,18 @@ constexpr module_var var_of(int32_t token) {
 
 constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
                                    element_header** next, failure_row* failures) {
-    return {kind, resource_id, {at.x, at.y}, {0, 0},      {offset.x, offset.y}, &module_gauge_header,
-            0,    next,        failures,     image_flags, 0,                    0};
+    return {kind,
+            resource_id,
+            {at.x, at.y},
+            {0, 0},
+            {offset.x, offset.y},
+            &module_gauge_header,
+            0,
+            next,
+            failures,
+            image_flags,
+            0,
+            0};
 }
 
 constexpr static_image_element static_image(int32_t resource_id, uint32_t image_flags, element_header** next) {
@@ -118,14 +128,6 @@ constexpr mouse_rect list_end = {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 
 // A knob zone: clicked and held, it calls its callback again on every repeat.
 constexpr mouse_rect knob_zone(box b, int32_t cursor, mouse_callback callback) {
     return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, mouse_click | mouse_repeat, 0, callback, 0};
-}
-
-inline void show_element(element_header& e, bool shown) {
-    if (shown) {
-        e.image_flags &= ~image_hidden;
-    } else {
-        e.image_flags |= image_hidden;
-    }
 }
 
 }  // namespace air_data

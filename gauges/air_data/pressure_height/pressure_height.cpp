@@ -177,8 +177,8 @@ constexpr air_data::needle_shape needle_night_shape = {needle_night_id, needle_p
 constexpr moving_image_element drum(int32_t strip_id, int32_t x, uint32_t image_flags, element_callback y_callback,
                                     double y_max, element_header** next) {
     moving_image_element m{};
-    m.header = air_data::header_of(element_moving_image, strip_id, {x, drum_y}, {0, 0}, image_flags, next,
-                                   drum_failures);
+    m.header =
+        air_data::header_of(element_moving_image, strip_id, {x, drum_y}, {0, 0}, image_flags, next, drum_failures);
     m.x_var = air_data::var_of(0);
     m.x_callback = drum_x_callback;
     m.x_min = 0.0;
@@ -192,8 +192,8 @@ constexpr moving_image_element drum(int32_t strip_id, int32_t x, uint32_t image_
 
 constexpr air_data::text_window millibar_shape = {
     millibar_place, baro_box.width, baro_box.height, baro_text_colour, millibar_background, "Glass Gauge", baro_chars};
-constexpr air_data::text_window inch_shape = {
-    inch_place, baro_box.width, baro_box.height, baro_text_colour, inch_background, "Glass Gauge", baro_chars};
+constexpr air_data::text_window inch_shape = {inch_place,      baro_box.width, baro_box.height, baro_text_colour,
+                                              inch_background, "Glass Gauge",  baro_chars};
 
 element_header* after_dial_day[] = {&dial_night.header, nullptr};
 element_header* after_dial_night[] = {&millibar_window.header, nullptr};
@@ -233,14 +233,13 @@ constinit moving_image_element thousands_day =
     drum(digit_strip_day_id, thousands_x, 3, thousands_drum_callback, digit_range_max, after_thousands_day);
 constinit moving_image_element thousands_night =
     drum(digit_strip_night_id, thousands_x, 7, thousands_drum_callback, digit_range_max, after_thousands_night);
-constinit moving_image_element ten_thousands_day = drum(digit_strip_day_id, ten_thousands_x, 3,
-                                                        ten_thousands_drum_callback, digit_range_max,
-                                                        after_ten_thousands_day);
-constinit moving_image_element ten_thousands_night = drum(digit_strip_night_id, ten_thousands_x, 7,
-                                                          ten_thousands_drum_callback, digit_range_max,
-                                                          after_ten_thousands_night);
-constinit needle_element altitude_needle_day = air_data::needle(
-    needle_day_shape, 3, altitude_token, altitude_needle_callback, altitude_table_day, needle_failures, after_needle_day);
+constinit moving_image_element ten_thousands_day =
+    drum(digit_strip_day_id, ten_thousands_x, 3, ten_thousands_drum_callback, digit_range_max, after_ten_thousands_day);
+constinit moving_image_element ten_thousands_night = drum(
+    digit_strip_night_id, ten_thousands_x, 7, ten_thousands_drum_callback, digit_range_max, after_ten_thousands_night);
+constinit needle_element altitude_needle_day =
+    air_data::needle(needle_day_shape, 3, altitude_token, altitude_needle_callback, altitude_table_day, needle_failures,
+                     after_needle_day);
 constinit needle_element altitude_needle_night =
     air_data::needle(needle_night_shape, 7, altitude_token, altitude_needle_callback, altitude_table_night,
                      needle_failures, after_needle_night);

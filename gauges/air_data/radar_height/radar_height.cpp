@@ -52,8 +52,6 @@ module_var instrument_off_var = air_data::var_of(instrument_off_token);
 module_var on_ground_var = air_data::var_of(on_ground_token);  // looked up, never registered
 module_var* const registered_variables[] = {&unused_var, &ground_elevation_var, &instrument_off_var};
 
-using air_data::show_element;
-
 // ---- callbacks ----
 
 // Height above ground in feet from the altitude in metres and the ground elevation in 1/256 metre,
@@ -89,13 +87,13 @@ double GAUGE_CALL dh_index_callback(module_var* var) {
 
 // The day flag follows this update's flag state; the night flag is the update step's.
 double GAUGE_CALL ra_off_flag_callback(module_var* var) {
-    show_element(off_flag_day.header, ra_off_flag == 1);
+    show_element(&off_flag_day.header, ra_off_flag == 1);
     return var->value.f64;
 }
 
 double GAUGE_CALL ra_dh_lamp_callback(module_var* var) {
     bool lit = below_decision_height == 1;
-    show_element(dh_lamp.header, lit);
+    show_element(&dh_lamp.header, lit);
     if (master_connected == 1) {
         master_view->dh_lamp = lit ? 1 : 0;
     }
@@ -140,8 +138,8 @@ void load_decision_height() {
     }
     unsigned char bytes[4] = {0, 0, 0, 0};
     if (std::fread(bytes, sizeof(bytes), 1, file) == 1) {
-        uint32_t word = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-                        uint32_t{bytes[3]} << 24;
+        uint32_t word =
+            uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
         dh_setting = static_cast<int32_t>(word);
     }
     std::fclose(file);
@@ -254,12 +252,14 @@ constinit needle_element dh_index_day =
     air_data::needle(dh_index_day_shape, 3, 0, dh_index_callback, dh_table_day, needle_failures, after_index_day);
 constinit needle_element dh_index_night =
     air_data::needle(dh_index_day_shape, 7, 0, dh_index_callback, dh_table_night, needle_failures, after_index_night);
-constinit needle_element altitude_needle_day = air_data::needle(
-    needle_day_shape, 3, altitude_token, radio_altitude_callback, altitude_table_day, needle_failures, after_needle_day);
+constinit needle_element altitude_needle_day =
+    air_data::needle(needle_day_shape, 3, altitude_token, radio_altitude_callback, altitude_table_day, needle_failures,
+                     after_needle_day);
 constinit needle_element altitude_needle_night =
     air_data::needle(needle_night_shape, 7, altitude_token, radio_altitude_callback, altitude_table_night,
                      needle_failures, after_needle_night);
-constinit icon_element off_flag_day = air_data::icon(off_flag_id, off_flag_place, 3, 0, ra_off_flag_callback, after_flag_day);
+constinit icon_element off_flag_day =
+    air_data::icon(off_flag_id, off_flag_place, 3, 0, ra_off_flag_callback, after_flag_day);
 constinit icon_element off_flag_night =
     air_data::icon(off_flag_id, off_flag_place, 7, 0, ra_off_flag_callback, after_flag_night);
 constinit icon_element dh_lamp = air_data::icon(dh_lamp_id, dh_lamp_place, 7, 0, ra_dh_lamp_callback, nullptr);
@@ -278,10 +278,6 @@ gauge_header module_gauge_header = {gauge_header_version,
                                     size_word,
                                     {}};
 
-const gauge_definition module_gauge = {radar_height_mouse,
-                                       registered_variables,
-                                       3,
-                                       radar_height_initialize_step,
-                                       radar_height_update_step,
-                                       radar_height_kill_extras,
-                                       nullptr};
+const gauge_definition module_gauge = {
+    radar_height_mouse,       registered_variables,     3,      radar_height_initialize_step,
+    radar_height_update_step, radar_height_kill_extras, nullptr};

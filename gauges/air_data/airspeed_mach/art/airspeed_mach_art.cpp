@@ -22,8 +22,11 @@ constexpr double minor_inner = 111.0;
 constexpr double label_radius = 87.0;
 constexpr int pointer_tip_x = L::pointer_pivot.x + 114;
 
-// The marker, in its bitmap's columns: the pivot lies off to the left (negative), so a column is
-// the radius plus the (negative) pivot column.
+// Lozenge and marker, in their bitmaps' columns: the pivot lies off to the left (negative), so a
+// column is the radius plus the (negative) pivot column. The lozenge ends at the bitmap's last
+// column.
+constexpr double lozenge_inner = 119.0 + L::lozenge_pivot.x;
+constexpr double lozenge_outer = 130.0 + L::lozenge_pivot.x;
 constexpr double marker_inner = 131.0 + L::marker_pivot.x;
 constexpr double marker_outer = 143.0 + L::marker_pivot.x;
 
@@ -44,7 +47,8 @@ art::picture dial(lighting l) {
     }
     art::frame_box(cr, L::mach_place.x - 3, L::mach_place.y - 3, L::mach_box.width + 6, L::mach_box.height + 6, 4, 2,
                    art::palette::near_black, s.frame);
-    art::text_centred(cr, art::font::sans_bold, 9, "MACH", air_data_art::face_cx, L::mach_place.y + L::mach_box.height + 10, s.dim_marking);
+    art::text_centred(cr, art::font::sans_bold, 9, "MACH", air_data_art::face_cx,
+                      L::mach_place.y + L::mach_box.height + 10, s.dim_marking);
     art::text_centred(cr, art::font::sans_bold, 13, "AIRSPEED", air_data_art::face_cx, 196, s.marking);
     art::text_centred(cr, art::font::sans, 11, "KNOTS", air_data_art::face_cx, 212, s.dim_marking);
     return c.finish();
@@ -76,19 +80,17 @@ art::picture striped_pointer(lighting l) {
     return c.finish_silhouette();
 }
 
-// The lozenge's axis runs from its pivot through its second point (22, 12), which lies on the
-// bitmap's last row: the host turns that axis onto the speed. The lozenge therefore stands on the
-// second point, its lower tip on the speed's line and its body beside it, rather than centred on
-// the pivot's row, which would leave it about 3 degrees short of its speed.
+// The host turns the bitmap's +x axis through the pivot onto the speed; the second point (22, 12)
+// lies off that row and is not taken as the axis. The lozenge is centred on the pivot's row.
 art::picture lozenge() {
     art::canvas c(L::lozenge_size.width, L::lozenge_size.height);
     cairo_t* cr = c.cr();
-    double tip_x = art::at(L::lozenge_second.x);
-    double tip_y = L::lozenge_size.height;  // the last row's lower edge
-    cairo_move_to(cr, tip_x, tip_y);
-    cairo_line_to(cr, tip_x - 6, tip_y - 6.5);
-    cairo_line_to(cr, tip_x, tip_y - 13);
-    cairo_line_to(cr, tip_x + 6, tip_y - 6.5);
+    double py = art::at(L::lozenge_pivot.y);
+    double mid = (lozenge_inner + lozenge_outer) / 2;
+    cairo_move_to(cr, lozenge_inner, py);
+    cairo_line_to(cr, mid, py - 5);
+    cairo_line_to(cr, lozenge_outer, py);
+    cairo_line_to(cr, mid, py + 5);
     cairo_close_path(cr);
     art::set_colour(cr, art::palette::day.red);
     cairo_fill(cr);

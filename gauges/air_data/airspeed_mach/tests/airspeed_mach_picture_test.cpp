@@ -29,7 +29,7 @@ TEST_F(airspeed, PointersLozengeAndMarkersMeetTheirMarks) {
         air_data_test::pixel p = on_bearing(frame, centre, m, 75);
         EXPECT_TRUE(air_data_test::light(p) || air_data_test::red(p)) << "the striped pointer";
         double l = host::needle_angle(needle(lozenge), loz);
-        EXPECT_TRUE(air_data_test::red(on_bearing(frame, centre, l - 2.5, 122))) << "the lozenge, beside its speed's line";
+        EXPECT_TRUE(air_data_test::red(on_bearing(frame, centre, l, 124))) << "the lozenge";
     }
     host::rgba_image frame = host::render_gauge(host_, gauge_);
     for (double speed : {165.0, 185.0, 195.0, 245.0}) {

@@ -137,13 +137,20 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
 const cap_case cap_cases[] = {
-    {pointer_day, airspeed_token, 400, 400},         {pointer_day, airspeed_token, 400.5, 400},
-    {pointer_day, airspeed_token, 1000, 400},        {pointer_day, airspeed_token, 399.9, 399.9},
-    {pointer_day, airspeed_token, -20, -20},         {pointer_night, airspeed_token, 401, 400},
-    {pointer_day, airspeed_token, inf, 400},         {max_pointer_day, max_speed_token, 340.2, 340},
-    {max_pointer_night, max_speed_token, 340, 340},  {max_pointer_day, max_speed_token, 250, 250},
-    {max_pointer_day, max_speed_token, -1e300, -1e300}, {lozenge, lozenge_token, 400.5, 400},
-    {lozenge, lozenge_token, 150, 150},              {lozenge, lozenge_token, -3, -3},
+    {pointer_day, airspeed_token, 400, 400},
+    {pointer_day, airspeed_token, 400.5, 400},
+    {pointer_day, airspeed_token, 1000, 400},
+    {pointer_day, airspeed_token, 399.9, 399.9},
+    {pointer_day, airspeed_token, -20, -20},
+    {pointer_night, airspeed_token, 401, 400},
+    {pointer_day, airspeed_token, inf, 400},
+    {max_pointer_day, max_speed_token, 340.2, 340},
+    {max_pointer_night, max_speed_token, 340, 340},
+    {max_pointer_day, max_speed_token, 250, 250},
+    {max_pointer_day, max_speed_token, -1e300, -1e300},
+    {lozenge, lozenge_token, 400.5, 400},
+    {lozenge, lozenge_token, 150, 150},
+    {lozenge, lozenge_token, -3, -3},
 };
 
 class caps : public airspeed_connected, public ::testing::WithParamInterface<cap_case> {};
@@ -184,9 +191,9 @@ struct mach_case {
 };
 
 const mach_case mach_cases[] = {
-    {16384, "0.80", 16384}, {20479, "0.99", 20479}, {20480, "0.00", 0},    {21000, "0.02", 520},
-    {204, "0.00", 204},     {205, "0.01", 205},     {0, "0.00", 0},        {16383.9, "0.79", 16383},
-    {40960 + 16794, "0.82", 16794},
+    {16384, "0.80", 16384},   {20479, "0.99", 20479},   {20480, "0.00", 0},
+    {21000, "0.02", 520},     {204, "0.00", 204},       {205, "0.01", 205},
+    {0, "0.00", 0},           {16383.9, "0.79", 16383}, {40960 + 16794, "0.82", 16794},
     {16793.6, "0.81", 16793},  // Mach 0.82 exactly: both steps truncate
 };
 

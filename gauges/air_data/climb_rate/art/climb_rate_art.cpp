@@ -49,8 +49,8 @@ art::picture dial(lighting l) {
                 continue;
             }
             double t = sign * hundreds / 10.0;
-            bool major = hundreds == 0 || hundreds == 5 || hundreds == 10 || hundreds == 20 || hundreds == 40 ||
-                         hundreds == 60;
+            bool major =
+                hundreds == 0 || hundreds == 5 || hundreds == 10 || hundreds == 20 || hundreds == 40 || hundreds == 60;
             bool medium = hundreds % 10 == 0 || hundreds == 5;
             double inner = major ? tick_inner_major : medium ? tick_inner_medium : tick_inner_minor;
             air_data_art::mark(c, sc, t, inner, tick_outer, major ? 3.5 : 2.0, s.marking);

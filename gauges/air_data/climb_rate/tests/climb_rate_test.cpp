@@ -27,9 +27,9 @@ TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
     EXPECT_EQ(h->version, 0x262u);
     EXPECT_EQ(h->element_list[2], nullptr);
     // install: both lists, the mouse list sized from the day dial, no variables; initialize: both
-    EXPECT_EQ(calls(), (names{"element_list_install day", "element_list_install night", "mouse_list_install other",
-                              "mouse_list_register other", "element_list_initialize day",
-                              "element_list_initialize night"}));
+    EXPECT_EQ(calls(),
+              (names{"element_list_install day", "element_list_install night", "mouse_list_install other",
+                     "mouse_list_register other", "element_list_initialize day", "element_list_initialize night"}));
     EXPECT_TRUE(host_.registered_variables().empty());
     const auto* day_dial = reinterpret_cast<const static_image_element*>(day_);
     EXPECT_EQ(host_.service_calls()[2].extra, &day_dial->image->size);
@@ -116,8 +116,8 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
 const speed_case speed_cases[] = {
-    {7800, 7800},   {7800.5, 7800},   {20000, 7800}, {-7800, -7800}, {-7800.5, -7800}, {nan, -7800},
-    {0, 0},         {-1300, -1300},   {1300.25, 1300.25}, {inf, 7800}, {-inf, -7800},   {-1e300, -7800},
+    {7800, 7800}, {7800.5, 7800}, {20000, 7800},      {-7800, -7800}, {-7800.5, -7800}, {nan, -7800},
+    {0, 0},       {-1300, -1300}, {1300.25, 1300.25}, {inf, 7800},    {-inf, -7800},    {-1e300, -7800},
 };
 
 class speed : public climb_connected, public ::testing::WithParamInterface<speed_case> {};

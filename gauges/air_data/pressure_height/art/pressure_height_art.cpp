@@ -39,8 +39,8 @@ constexpr double knob_cx = L::knob_up_box.x;
 constexpr double knob_cy = L::knob_up_box.y + L::knob_up_box.height / 2.0;
 
 void baro_frame(cairo_t* cr, air_data::place at, const std::string& legend, const air_data_art::scheme& s) {
-    art::frame_box(cr, at.x - 3, at.y - 3, L::baro_box.width + 6, L::baro_box.height + 6, 3, 2, art::palette::near_black,
-                   s.frame);
+    art::frame_box(cr, at.x - 3, at.y - 3, L::baro_box.width + 6, L::baro_box.height + 6, 3, 2,
+                   art::palette::near_black, s.frame);
     art::text_centred(cr, art::font::sans_bold, 8, legend, at.x + L::baro_box.width / 2.0,
                       at.y + L::baro_box.height + 10, s.dim_marking);
 }

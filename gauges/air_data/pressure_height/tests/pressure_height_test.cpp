@@ -46,14 +46,14 @@ struct element_row {
 };
 
 const element_row element_table[] = {
-    {element_static_image, 101, 0, 0, 1, 0, 0, 0},   {element_static_image, 102, 0, 0, 5, 0, 0, 0},
-    {element_string, -1, 70, 198, 6, 75, 0, 0},      {element_string, -1, 160, 198, 6, 76, 0, 0},
+    {element_static_image, 101, 0, 0, 1, 0, 0, 0},       {element_static_image, 102, 0, 0, 5, 0, 0, 0},
+    {element_string, -1, 70, 198, 6, 75, 0, 0},          {element_string, -1, 160, 198, 6, 76, 0, 0},
     {element_moving_image, 114, 168, 86, 3, 74, 100, 1}, {element_moving_image, 118, 168, 86, 7, 74, 100, 1},
     {element_moving_image, 106, 148, 86, 3, 74, 110, 1}, {element_moving_image, 110, 148, 86, 7, 74, 110, 1},
     {element_moving_image, 106, 101, 86, 3, 74, 110, 1}, {element_moving_image, 110, 101, 86, 7, 74, 110, 1},
     {element_moving_image, 106, 75, 86, 3, 74, 110, 1},  {element_moving_image, 110, 75, 86, 7, 74, 110, 1},
-    {element_needle, 103, 151, 151, 3, 74, 0, 2},    {element_needle, 104, 151, 151, 7, 74, 0, 2},
-    {element_icon, 105, 70, 85, 3, 286, 0, 0},       {element_icon, 105, 70, 85, 7, 286, 0, 0},
+    {element_needle, 103, 151, 151, 3, 74, 0, 2},        {element_needle, 104, 151, 151, 7, 74, 0, 2},
+    {element_icon, 105, 70, 85, 3, 286, 0, 0},           {element_icon, 105, 70, 85, 7, 286, 0, 0},
 };
 
 TEST_F(altimeter_connected, ElementChainAsDeclared) {
@@ -149,16 +149,15 @@ TEST_F(altimeter_connected, BaroWindowsAsDeclared) {
 }
 
 TEST_F(altimeter_connected, KnobRaisesTheBaroEvents) {
-    air_data_test::expect_mouse_list(host_.mouse_list(gauge_),
-                                     {
-                                         {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, false},
-                                         {mouse_child, 10, 240, 30, 60, cursor_decrease, 0,
-                                          mouse_click | mouse_repeat, true},
-                                         {mouse_child, 40, 240, 30, 60, cursor_increase, 0,
-                                          mouse_click | mouse_repeat, true},
-                                         {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                         {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                     });
+    air_data_test::expect_mouse_list(
+        host_.mouse_list(gauge_),
+        {
+            {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, false},
+            {mouse_child, 10, 240, 30, 60, cursor_decrease, 0, mouse_click | mouse_repeat, true},
+            {mouse_child, 40, 240, 30, 60, cursor_increase, 0, mouse_click | mouse_repeat, true},
+            {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
+            {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
+        });
     host_.click(gauge_, 25, 270);  // down
     host_.repeat(gauge_, 25, 270);
     host_.click(gauge_, 55, 250);  // up
@@ -178,11 +177,11 @@ struct altitude_case {
 };
 
 const altitude_case altitude_cases[] = {
-    {12700, 700, 10, 20, 70, 0},      {12700.5, 700.5, 10, 20, 70, 0},  {995, 995, 110, 110, 95, 95},
-    {990, 990, 110, 110, 90, 90},     {1000, 0, 110, 10, 0, 0},         {9995, 995, 110, 95, 95, 95},
-    {19995, 995, 15, 95, 95, 95},     {50, 50, 110, 110, 110, 50},      {100, 100, 110, 110, 10, 0},
-    {99.9, 99.9, 110, 110, 110, 99},  {-250, 750, 110, 110, 110, -50},  {-1300, 700, 110, 110, 110, 0},
-    {-1000, 0, 110, 110, 110, 0},     {0, 0, 110, 110, 110, 0},         {35991, 991, 30, 51, 91, 91},
+    {12700, 700, 10, 20, 70, 0},      {12700.5, 700.5, 10, 20, 70, 0}, {995, 995, 110, 110, 95, 95},
+    {990, 990, 110, 110, 90, 90},     {1000, 0, 110, 10, 0, 0},        {9995, 995, 110, 95, 95, 95},
+    {19995, 995, 15, 95, 95, 95},     {50, 50, 110, 110, 110, 50},     {100, 100, 110, 110, 10, 0},
+    {99.9, 99.9, 110, 110, 110, 99},  {-250, 750, 110, 110, 110, -50}, {-1300, 700, 110, 110, 110, 0},
+    {-1000, 0, 110, 110, 110, 0},     {0, 0, 110, 110, 110, 0},        {35991, 991, 30, 51, 91, 91},
     {41999.5, 999.5, 40, 19, 99, 99}, {10000, 0, 10, 0, 0, 0},
 };
 
@@ -222,12 +221,8 @@ struct baro_case {
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
 const baro_case baro_cases[] = {
-    {1013.25, "1013", 29.92, "29.92"},
-    {1013.99, "1013", 29.916, "29.92"},
-    {948, "948", 9.5, "9.50"},
-    {-5.5, "-5", -1.25, "-1.25"},
-    {123456, "12345", 123.456, "123.4"},
-    {nan, "-2147", nan, "nan"},
+    {1013.25, "1013", 29.92, "29.92"}, {1013.99, "1013", 29.916, "29.92"},  {948, "948", 9.5, "9.50"},
+    {-5.5, "-5", -1.25, "-1.25"},      {123456, "12345", 123.456, "123.4"}, {nan, "-2147", nan, "nan"},
     {1e300, "-2147", 1e300, "10000"},
 };
 

@@ -129,16 +129,15 @@ TEST_F(radar_connected, ElementChainAsDeclared) {
 
 TEST_F(radar_connected, MouseListAsDeclared) {
     start();
-    air_data_test::expect_mouse_list(host_.mouse_list(gauge_),
-                                     {
-                                         {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, false},
-                                         {mouse_child, 240, 240, 30, 60, cursor_decrease, 0,
-                                          mouse_click | mouse_repeat, true},
-                                         {mouse_child, 270, 240, 30, 60, cursor_increase, 0,
-                                          mouse_click | mouse_repeat, true},
-                                         {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                         {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                     });
+    air_data_test::expect_mouse_list(
+        host_.mouse_list(gauge_),
+        {
+            {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, false},
+            {mouse_child, 240, 240, 30, 60, cursor_decrease, 0, mouse_click | mouse_repeat, true},
+            {mouse_child, 270, 240, 30, 60, cursor_increase, 0, mouse_click | mouse_repeat, true},
+            {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
+            {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
+        });
     // Clicks outside the zones change nothing; the knob raises no key events.
     host_.click(gauge_, 200, 270);
     host_.click(gauge_, 255, 230);
@@ -177,8 +176,7 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 const height_case height_cases[] = {
     {"ground elevation scaled", 400, 100 * 256, 0, 0, 1000, 300 * 3.28084, true, false, false},
     {"exactly 2500: no flag", m2500, 0, 0, 0, 200, 2500, false, false, false},
-    {"just above 2500: flag, needle shown", m2500 + 0.001, 0, 0, 0, 200, (m2500 + 0.001) * 3.28084, false, true,
-     false},
+    {"just above 2500: flag, needle shown", m2500 + 0.001, 0, 0, 0, 200, (m2500 + 0.001) * 3.28084, false, true, false},
     {"exactly 2540: needle shown", m2540, 0, 0, 0, 200, 2540, false, true, false},
     {"above 2540: needle hidden", m2540 + 0.001, 0, 0, 0, 200, (m2540 + 0.001) * 3.28084, false, true, true},
     {"exactly 2600 unchanged", m2600, 0, 0, 0, 200, 2600, false, true, true},
