@@ -1,27 +1,16 @@
-// The plain geometry types of the air data instruments' layouts, shared by their element records
-// and their drawing code. Header-only, no dependencies.
+// The geometry types of the air data instruments' layouts, shared by their element records and
+// their drawing code: the panel's sizes, places and boxes, and a needle table's dial point.
 #pragma once
 
 #include <cstdint>
 
+#include "framework/layout.h"
+
 namespace air_data {
 
-struct size {
-    int32_t width;
-    int32_t height;
-};
-
-struct place {
-    int32_t x;
-    int32_t y;
-};
-
-struct box {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-};
+using gauge_layout::box;
+using gauge_layout::place;
+using gauge_layout::size;
 
 // A needle table's dial point: the value and the point on the gauge the needle points at there.
 struct dial_point {
