@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "gauges/air_data/common/air_data_geometry.h"
 
@@ -26,25 +27,9 @@ constexpr needle_table<N> table_of(const dial_point (&points)[N]) {
     return t;
 }
 
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
+using element_builders::var_of;
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
-                                   element_header** next, failure_row* failures) {
-    return {kind,
-            resource_id,
-            {at.x, at.y},
-            {0, 0},
-            {offset.x, offset.y},
-            &module_gauge_header,
-            0,
-            next,
-            failures,
-            image_flags,
-            0,
-            0};
-}
+using element_builders::header_of;
 
 constexpr static_image_element static_image(int32_t resource_id, uint32_t image_flags, element_header** next) {
     return {header_of(element_static_image, resource_id, {0, 0}, {0, 0}, image_flags, next, nullptr),

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "gauges/attitude/common/attitude_ball.h"
@@ -91,9 +92,7 @@ fd_ramp fd_roll_ramp_state = {};
 
 // ---- standalone variables, registered at install in this order ----
 
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
+using element_builders::var_of;
 
 module_var speed_var = var_of(registered_tokens[0]);
 module_var gyro_failure_var = var_of(registered_tokens[1]);
@@ -546,18 +545,7 @@ struct lighting {
 
 constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t flags,
                                    failure_row* failures, element_header** children) {
-    return {kind,
-            resource_id,
-            {at.x, at.y},
-            {0, 0},
-            {offset.x, offset.y},
-            &module_gauge_header,
-            0,
-            children,
-            failures,
-            flags,
-            0,
-            0};
+    return element_builders::header_of(kind, resource_id, at, offset, flags, children, failures);
 }
 
 constexpr static_image_element still(int32_t id, place at, uint32_t flags, failure_row* failures,

@@ -2,6 +2,7 @@
 // fixed aircraft symbol, with an OFF flag. The gyro topples while panel power is off and recovers
 // when it returns. Day and night artwork is switched pair by pair by the shared day/night step;
 // the gauge has no clickable areas and writes nothing to the master block.
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "gauges/attitude/common/attitude_ball.h"
@@ -21,9 +22,7 @@ namespace {
 
 // ---- standalone variables, registered at install in this order ----
 
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
+using element_builders::var_of;
 
 module_var registered_a = var_of(registered_tokens[0]);
 module_var registered_b = var_of(registered_tokens[1]);
@@ -70,18 +69,7 @@ constinit failure_row failures[] = {
 
 constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
                                    element_header** children) {
-    return {kind,
-            resource_id,
-            {at.x, at.y},
-            {0, 0},
-            {offset.x, offset.y},
-            &module_gauge_header,
-            0,
-            children,
-            failures,
-            image_flags,
-            0,
-            0};
+    return element_builders::header_of(kind, resource_id, at, offset, image_flags, children, failures);
 }
 
 constexpr sprite_element ball(int32_t resource_id, uint32_t image_flags, element_header** children) {

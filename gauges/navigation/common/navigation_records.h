@@ -4,30 +4,15 @@
 
 #include <cstdint>
 
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "gauges/navigation/common/navigation_geometry.h"
 
 namespace navigation {
 
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
+using element_builders::var_of;
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
-                                   element_header** next, failure_row* failures) {
-    return {kind,
-            resource_id,
-            {at.x, at.y},
-            {0, 0},
-            {offset.x, offset.y},
-            &module_gauge_header,
-            0,
-            next,
-            failures,
-            image_flags,
-            0,
-            0};
-}
+using element_builders::header_of;
 
 constexpr static_image_element static_image(int32_t resource_id, place at, uint32_t image_flags,
                                             element_header** next) {

@@ -9,6 +9,7 @@
 // unless token 307 lets the engine go on. The knobs drive only their pictures; the knobs and the
 // toggle click through Vidarado.
 #include "engine_crank_panel_layout.h"
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/wall_clock.h"
@@ -48,9 +49,7 @@ int32_t once_per_load_done = 0;       // set at the first initialize; never clea
 
 // ---- standalone variables, registered at install in this order ----
 
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
+using element_builders::var_of;
 
 module_var core_speed_var[engine_count] = {var_of(core_speed_token[0]), var_of(core_speed_token[1]),
                                            var_of(core_speed_token[2]), var_of(core_speed_token[3])};
