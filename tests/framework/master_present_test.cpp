@@ -111,3 +111,47 @@ TEST(MasterBlockFaults, OpenFailureLeavesTheGaugeUnconnected) {
 #endif
 
 }  // namespace
+
+namespace {
+
+// Two lists: on the frame where the lighting word changes, the list-first form updates the old
+// list and then generates and draws the new one; the step-first form uses the new list throughout.
+TEST(TwoListsWithBlock, TheFrameOfAChangeUsesTheListsInTheFormsOrder) {
+    struct row {
+        const char* module;
+        bool update_sees_new_list;
+    } rows[] = {{"fixture_two_lists", false}, {"fixture_two_lists_step_first", true}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.module);
+        host::panel_host h;
+        ASSERT_TRUE(h.master_create());
+        h.master_write(offsetof(master_block, panel_power), 1);
+        h.master_write(offsetof(master_block, night_lighting), 0);
+        host::loaded_module* module = h.load(r.module);
+        host::placed_gauge* gauge = h.place(module);
+        element_header* day_root = h.header(module)->element_list[0];
+        element_header* night_root = h.header(module)->element_list[1];
+        h.update(gauge);
+
+        h.master_write(offsetof(master_block, night_lighting), 1);
+        h.clear_service_calls();
+        h.update(gauge);
+        h.generate(gauge, 0);
+        h.draw(gauge);
+        h.query(gauge);
+        const auto& calls = h.service_calls();
+        ASSERT_EQ(calls.size(), 4u);
+        EXPECT_EQ(calls[0].target, r.update_sees_new_list ? night_root : day_root);
+        EXPECT_EQ(calls[1].target, night_root);
+        EXPECT_EQ(calls[2].target, night_root);
+        EXPECT_EQ(calls[3].target, day_root) << "query always asks for the day root";
+
+        h.clear_service_calls();
+        h.kill(gauge);
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_EQ(calls[1].target, day_root) << "kill releases both lists, day first";
+        EXPECT_EQ(calls[2].target, night_root);
+    }
+}
+
+}  // namespace
