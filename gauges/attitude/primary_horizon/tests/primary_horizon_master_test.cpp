@@ -244,6 +244,7 @@ TEST_F(director, RollCommandAsTabled) {
         {"error 180", heading_error(0, 180), 20},
         {"bank 370 taken as 10", heading_error(0, 0, 370), 10},
         {"bank 30 and error 5", heading_error(100, 105, 30), 40},
+        {"20 and bank 160 stay at 180", heading_error(100, 115, 160), 180},
         {"20 and bank 170 give -170", heading_error(100, 115, 170), -170},
         {"approach TO steers to the course", approach(1, 100, 104, 90), 8},
         {"approach FROM steers to the heading", approach(2, 100, 104, 90), -20},

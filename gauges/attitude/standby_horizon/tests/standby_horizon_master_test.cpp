@@ -119,6 +119,32 @@ TEST_F(standby_with_master, PowerBackAtNinetyCountsDownFromThere) {
     EXPECT_EQ(ball_bank(), 12.0);
 }
 
+// Power back in the update after the call that found the count at 90 and made the gyro rest
+// toppled: the first powered call leaves 89, so the recovery takes as long as the topple did.
+TEST_F(standby_with_master, PowerBackOnceToppledCountsDownFromEightyNine) {
+    host_.set_f64(pitch_token, 0.0);
+    host_.set_f64(bank_token, 0.0);
+    updates(4);
+    write(panel_power, 0);
+    updates(91);                   // the step reads the loss in the first; 90 unpowered calls follow
+    EXPECT_EQ(ball_bank(), 29.0);  // count 89 drawn
+    write(panel_power, 1);
+    host_.update(gauge_);  // the 91st unpowered call: toppled at 90; the step reads the power
+    EXPECT_EQ(ball_bank(), 30.0);
+    EXPECT_TRUE(flag_shown());
+    host_.update(gauge_);  // powered: moving again with count 89
+    EXPECT_EQ(ball_bank(), 30.0);
+    EXPECT_FALSE(flag_shown());
+    host_.update(gauge_);
+    EXPECT_EQ(ball_bank(), 29.0);
+    EXPECT_EQ(ball_pitch(), -19.0);
+    updates(89);  // counts 88 .. 0 drawn
+    EXPECT_EQ(ball_bank(), 0.0);
+    host_.set_f64(bank_token, 12.0);
+    updates(2);
+    EXPECT_EQ(ball_bank(), 12.0);
+}
+
 TEST_F(standby_with_master, AnyNonZeroPowerWordCountsAsOn) {
     for (int32_t word : {1, -1, 2, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(word);
