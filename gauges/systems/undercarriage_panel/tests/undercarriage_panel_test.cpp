@@ -246,6 +246,29 @@ TEST_F(panel, ATravelStepLandingOnTheHandleStopsThere) {
     EXPECT_NE(lamps()[0], hidden) << "the move is still on";
 }
 
+// A move still on (a travel that landed exactly) when a handle change on the ground is answered:
+// the lever flips and then travels towards the handle it read, not towards the DN it now expects.
+TEST_F(panel, AfterTheGroundAnswerAMoveStillOnTravelsToTheHandleRead) {
+    place(2048.0, 0.0);
+    update();
+    handle(0.0);
+    updates(2);  // 1024, then exactly 0: the move stays on
+    ASSERT_EQ(lever(), 0.0);
+    ground(1.0);
+    handle(5000.0);
+    h.clear_key_events();
+    update();
+    EXPECT_EQ(events(), (raised{{66080, 0}}));
+    EXPECT_EQ(lever(), 16383.0 - 1024.0) << "flipped to DN, then one step down towards 5000";
+    EXPECT_FALSE(red_knob());
+    update();
+    EXPECT_EQ(lever(), 16383.0 - 2048.0) << "the watch rests; the travel goes on";
+    update();
+    EXPECT_EQ(events(), (raised{{66080, 0}, {66080, 0}}));
+    EXPECT_EQ(lever(), 1024.0) << "flipped to UP, then one step up towards 5000";
+    EXPECT_TRUE(red_knob());
+}
+
 // ---- on the ground ----
 
 TEST_F(panel, OnTheGroundUpSetsTheWarningAndDownClearsIt) {
