@@ -33,11 +33,11 @@ int run(int argc, char** argv) {
     return 0;
 }
 
-// The host plays the master module: panel and avionics power on; day, then night lighting (and the
-// dark-face switch with it). Every variable rests at 0.
 // The sheet's width: the panel's 21 gauges fill four rows of a section about evenly.
 constexpr int sheet_width = 2000;
 
+// The host plays the master module: panel and avionics power on; day, then night lighting (and the
+// dark-face switch with it). Every variable rests at 0.
 int preview(const std::string& out, bool sheet, std::vector<std::string> modules) {
     host::panel_host h;
     if (modules.empty()) {
