@@ -1,6 +1,7 @@
 # make        installs what is missing and builds the panel into dist/
 # make test   builds both targets and runs every test layer
-.PHONY: all deps panel linux windows test test-linux test-windows clean
+# make preview draws every shipped gauge, day and night, into previews/ (Linux build)
+.PHONY: all deps panel linux windows test test-linux test-windows preview clean
 
 all: panel
 
@@ -30,5 +31,11 @@ test: deps
 	$(MAKE) test-windows
 	@bash scripts/dist build/windows dist
 
+# Builds only what the pictures need: the host tool and the shipped modules with their bitmaps.
+preview: deps
+	cmake --preset linux
+	cmake --build --preset linux --target panel_host_tool $$(cat build/linux/modules/shipped.txt)
+	build/linux/host/panel_host preview --out previews --sheet $$(cat build/linux/modules/shipped.txt)
+
 clean:
-	rm -rf build dist
+	rm -rf build dist previews

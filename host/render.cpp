@@ -36,23 +36,32 @@ double needle_angle(const needle_element* needle, double value) {
 
 namespace {
 
+// A width x height cairo surface whose pixel (x, y) is pixel(x, y), premultiplied ARGB32.
+template <class Pixel>
+cairo_surface_t* surface_from(int width, int height, Pixel pixel) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < width; ++x) {
+            row[x] = pixel(x, y);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
 // A picture as a cairo surface; pure black see-through where keyed.
 struct surface {
     cairo_surface_t* s;
     explicit surface(const art::picture& p, bool keyed) {
-        s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
-        cairo_surface_flush(s);
-        unsigned char* data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
-        for (int y = 0; y < p.height; ++y) {
-            uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-            for (int x = 0; x < p.width; ++x) {
-                art::rgb c = p.at(x, y);
-                bool clear = keyed && c.r == 0 && c.g == 0 && c.b == 0;
-                row[x] = clear ? 0u : (0xff000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-            }
-        }
-        cairo_surface_mark_dirty(s);
+        s = surface_from(p.width, p.height, [&](int x, int y) {
+            art::rgb c = p.at(x, y);
+            bool clear = keyed && c.r == 0 && c.g == 0 && c.b == 0;
+            return clear ? 0u : (0xff000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+        });
     }
     ~surface() { cairo_surface_destroy(s); }
     surface(const surface&) = delete;
@@ -65,6 +74,40 @@ double at(int32_t pixel) {
 
 art::rgb colour_of(uint32_t colorref) {
     return {uint8_t(colorref & 0xff), uint8_t((colorref >> 8) & 0xff), uint8_t((colorref >> 16) & 0xff)};
+}
+
+// An image as a cairo surface (at least 1 x 1, see-through past the image); the caller destroys it.
+cairo_surface_t* surface_of(const rgba_image& image) {
+    return surface_from(std::max(1, image.width), std::max(1, image.height), [&](int x, int y) {
+        auto c = image.at(x, y);
+        auto pre = [&](uint8_t v) { return uint32_t((unsigned(v) * c[3] + 127) / 255); };
+        return uint32_t(c[3]) << 24 | pre(c[0]) << 16 | pre(c[1]) << 8 | pre(c[2]);
+    });
+}
+
+// The top left width x height of a surface as straight RGBA.
+rgba_image image_of(cairo_surface_t* s, int width, int height) {
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    rgba_image out;
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < width; ++x) {
+            uint32_t v = row[x];
+            unsigned a = v >> 24;
+            auto straight = [a](unsigned c) { return uint8_t(a == 0 ? 0 : std::min(255u, (c * 255u + a / 2) / a)); };
+            size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            out.rgba[i] = straight((v >> 16) & 0xff);
+            out.rgba[i + 1] = straight((v >> 8) & 0xff);
+            out.rgba[i + 2] = straight(v & 0xff);
+            out.rgba[i + 3] = uint8_t(a);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -178,27 +221,7 @@ void frame_canvas::text(point position, int width, int height, const std::string
 }
 
 rgba_image frame_canvas::result() const {
-    cairo_surface_flush(surface_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    int stride = cairo_image_surface_get_stride(surface_);
-    rgba_image out;
-    out.width = width_;
-    out.height = height_;
-    out.rgba.resize(size_t(width_) * size_t(height_) * 4);
-    for (int y = 0; y < height_; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < width_; ++x) {
-            uint32_t v = row[x];
-            unsigned a = v >> 24;
-            auto straight = [a](unsigned c) { return uint8_t(a == 0 ? 0 : std::min(255u, (c * 255u + a / 2) / a)); };
-            size_t i = (size_t(y) * size_t(width_) + size_t(x)) * 4;
-            out.rgba[i] = straight((v >> 16) & 0xff);
-            out.rgba[i + 1] = straight((v >> 8) & 0xff);
-            out.rgba[i + 2] = straight(v & 0xff);
-            out.rgba[i + 3] = uint8_t(a);
-        }
-    }
-    return out;
+    return image_of(surface_, width_, height_);
 }
 
 namespace {
@@ -313,25 +336,94 @@ rgba_image render_gauge(const panel_host& host, const placed_gauge* gauge) {
 }
 
 void write_png(const rgba_image& image, const std::string& path) {
-    cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, image.width), std::max(1, image.height));
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < image.height; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < image.width; ++x) {
-            auto c = image.at(x, y);
-            auto pre = [&](uint8_t v) { return uint32_t((unsigned(v) * c[3] + 127) / 255); };
-            row[x] = uint32_t(c[3]) << 24 | pre(c[0]) << 16 | pre(c[1]) << 8 | pre(c[2]);
-        }
-    }
-    cairo_surface_mark_dirty(s);
+    cairo_surface_t* s = surface_of(image);
     cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
     if (status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("panel_host: cannot write " + path);
     }
+}
+
+namespace {
+
+constexpr int sheet_margin = 24;      // round the sheet
+constexpr int sheet_gap = 24;         // between frames, and between rows
+constexpr int sheet_title_band = 40;  // a section's title above its first row
+constexpr int sheet_caption_band = 22;
+constexpr double sheet_title_size = 22;
+constexpr double sheet_caption_size = 13;
+constexpr art::rgb sheet_outline{150, 152, 158};
+constexpr art::rgb sheet_text{236, 236, 236};
+
+}  // namespace
+
+sheet compose_sheet(const std::vector<sheet_section>& sections, int width) {
+    sheet out;
+    // As wide as the widest row or title, which may be less than `width`.
+    int sheet_width = 2 * sheet_margin;
+    int y = sheet_margin;
+    std::vector<int> title_tops;
+    for (size_t n = 0; n < sections.size(); ++n) {
+        if (n > 0) {
+            y += 2 * sheet_gap;
+        }
+        title_tops.push_back(y);
+        double title = art::measure(art::font::sans_bold, sheet_title_size, sections[n].title).advance;
+        sheet_width = std::max(sheet_width, 2 * sheet_margin + int(std::ceil(title)));
+        y += sheet_title_band;
+        std::vector<sheet_place>& places = out.places.emplace_back();
+        int x = sheet_margin;
+        int row_height = 0;
+        for (const sheet_frame& f : sections[n].frames) {
+            // A frame's cell is as wide as the frame or its caption, the frame in its middle.
+            double caption = art::measure(art::font::sans, sheet_caption_size, f.caption).advance;
+            int cell = std::max(f.image.width, int(std::ceil(caption)));
+            if (x > sheet_margin && x + cell > width - sheet_margin) {
+                y += row_height + sheet_caption_band + sheet_gap;
+                x = sheet_margin;
+                row_height = 0;
+            }
+            places.push_back({x + (cell - f.image.width) / 2, y});
+            sheet_width = std::max(sheet_width, x + cell + sheet_margin);
+            x += cell + sheet_gap;
+            row_height = std::max(row_height, f.image.height);
+        }
+        y += row_height + sheet_caption_band;
+    }
+    int sheet_height = y + sheet_margin;
+
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheet_width, sheet_height);
+    cairo_t* cr = cairo_create(target);
+    art::set_colour(cr, {sheet_background[0], sheet_background[1], sheet_background[2]});
+    cairo_paint(cr);
+    for (size_t n = 0; n < sections.size(); ++n) {
+        const sheet_section& section = sections[n];
+        art::text_at(cr, art::font::sans_bold, sheet_title_size, section.title, sheet_margin, title_tops[n] + 26,
+                     sheet_text);
+        for (size_t i = 0; i < section.frames.size(); ++i) {
+            const rgba_image& image = section.frames[i].image;
+            sheet_place at = out.places[n][i];
+            if (image.width > 0 && image.height > 0) {
+                cairo_surface_t* s = surface_of(image);
+                cairo_set_source_surface(cr, s, at.x, at.y);
+                cairo_paint(cr);
+                cairo_surface_destroy(s);
+                // Just outside the frame: the pixels round it.
+                cairo_rectangle(cr, at.x - 0.5, at.y - 0.5, image.width + 1, image.height + 1);
+                cairo_set_line_width(cr, 1);
+                art::set_colour(cr, sheet_outline);
+                cairo_stroke(cr);
+            }
+            const std::string& caption = section.frames[i].caption;
+            art::ink_box box = art::measure(art::font::sans, sheet_caption_size, caption);
+            art::text_at(cr, art::font::sans, sheet_caption_size, caption, at.x + (image.width - box.advance) / 2.0,
+                         at.y + image.height + 17, sheet_text);
+        }
+    }
+    cairo_destroy(cr);
+    out.image = image_of(target, sheet_width, sheet_height);
+    cairo_surface_destroy(target);
+    return out;
 }
 
 }  // namespace host

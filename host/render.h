@@ -86,4 +86,35 @@ rgba_image render_gauge(const panel_host& host, const placed_gauge* gauge);
 
 void write_png(const rgba_image& image, const std::string& path);
 
+// A sheet of frames to take in at one look: its sections one below the other, each under its
+// title; in a section the frames run left to right in rows, in order, a frame starting a new row
+// where it would pass `width` (a frame wider than that has a row to itself and widens the sheet;
+// else the sheet is as wide as its widest row). Every frame keeps its own size, with a thin
+// outline round it and its caption centred below, on an opaque neutral background that shows
+// through the frame's see-through pixels.
+struct sheet_frame {
+    std::string caption;
+    rgba_image image;
+};
+
+struct sheet_section {
+    std::string title;
+    std::vector<sheet_frame> frames;
+};
+
+struct sheet_place {
+    int x;
+    int y;
+};
+
+struct sheet {
+    rgba_image image;
+    // Each frame's top left corner on the sheet, section by section, frame by frame.
+    std::vector<std::vector<sheet_place>> places;
+};
+
+inline constexpr std::array<uint8_t, 3> sheet_background{96, 98, 102};
+
+sheet compose_sheet(const std::vector<sheet_section>& sections, int width);
+
 }  // namespace host

@@ -189,3 +189,128 @@ TEST(Render, TwoListGaugeDrawsTheListItPlotted) {
     h.kill(gauge);
     h.unload(module);
 }
+
+namespace {
+
+// A frame whose every pixel tells where it came from, with see-through and half-covered pixels.
+host::rgba_image patterned(int width, int height, int seed) {
+    host::rgba_image img;
+    img.width = width;
+    img.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t alpha = (x + y) % 11 == 0 ? 0 : (x * y) % 13 == 1 ? 128 : 255;
+            img.rgba.insert(img.rgba.end(),
+                            {uint8_t(x * 7 + seed * 40), uint8_t(y * 5 + seed), uint8_t(x + y + seed * 13), alpha});
+        }
+    }
+    return img;
+}
+
+struct block {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+bool overlap(const block& a, const block& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The frame over the sheet's background, pixel by pixel, at `at` on the sheet; the first mismatch.
+std::string mismatch(const host::rgba_image& sheet, const host::rgba_image& frame, host::sheet_place at) {
+    const auto& bg = host::sheet_background;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            rgba f = frame.at(x, y);
+            rgba s = sheet.at(at.x + x, at.y + y);
+            for (int c = 0; c < 3; ++c) {
+                double want = (f[c] * f[3] + bg[c] * (255 - f[3])) / 255.0;
+                double slack = f[3] == 0 || f[3] == 255 ? 0 : 2;
+                if (s[3] != 255 || std::abs(s[c] - want) > slack) {
+                    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Render, SheetHoldsEveryFrameWholeAtItsSizeInRows) {
+    // A real frame, and frames the shapes of the panel's: round gauges, a lamp strip, a tall lever
+    // panel, a tiny one with a long caption, one wider than the sheet, an empty one.
+    host::rgba_image fixture;
+    {
+        host::panel_host h;
+        host::loaded_module* module = h.load("fixture_gauge");
+        host::placed_gauge* gauge = h.place(module);
+        h.frame();
+        fixture = host::render_gauge(h, gauge);
+        h.kill(gauge);
+        h.unload(module);
+    }
+    ASSERT_EQ(fixture.width, fixture_width);
+    const int width = 900;
+    std::vector<host::sheet_section> sections(2);
+    for (int s = 0; s < 2; ++s) {
+        auto& frames = sections[size_t(s)].frames;
+        sections[size_t(s)].title = s == 0 ? "Day" : "Night";
+        frames.push_back({"fixture_gauge", fixture});
+        frames.push_back({"round", patterned(302, 302, 1 + s)});
+        frames.push_back({"lamp_strip", patterned(528, 29, 3 + s)});
+        frames.push_back({"tall", patterned(145, 381, 5 + s)});
+        frames.push_back({"a_long_caption_for_a_small_frame", patterned(12, 9, 7 + s)});
+        frames.push_back({"wider_than_the_sheet", patterned(width + 150, 40, 9 + s)});
+        frames.push_back({"empty", {}});
+        frames.push_back({"last", patterned(350, 347, 11 + s)});
+    }
+    host::sheet sheet = host::compose_sheet(sections, width);
+    const host::rgba_image& img = sheet.image;
+    ASSERT_EQ(sheet.places.size(), 2u);
+    EXPECT_EQ(img.width, 24 + width + 150 + 24) << "widened for the widest frame, margins kept";
+
+    // The rows, in each section: the fixture and the round gauge fit 900 but the lamp strip does not;
+    // the tall panel fits after it; the small frame's long caption does not (its cell is as wide as
+    // its caption); the oversized frame has a row to itself.
+    const std::vector<int> rows{0, 0, 1, 1, 2, 3, 4, 4};
+    std::vector<block> blocks;
+    int previous_bottom = 0;
+    for (size_t s = 0; s < 2; ++s) {
+        const auto& frames = sections[s].frames;
+        const auto& places = sheet.places[s];
+        ASSERT_EQ(places.size(), frames.size());
+        EXPECT_GT(places[0].y, previous_bottom) << "each section below the one before";
+        int row_bottom = places[0].y;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(frames[i].caption);
+            const host::rgba_image& f = frames[i].image;
+            host::sheet_place at = places[i];
+            ASSERT_GE(at.x, 1);
+            ASSERT_GE(at.y, 1);
+            ASSERT_LE(at.x + f.width + 1, img.width);
+            ASSERT_LE(at.y + f.height + 1, img.height);
+            EXPECT_EQ(mismatch(img, f, at), "") << "the frame whole, over the background";
+            if (i > 0 && rows[i] == rows[i - 1]) {
+                EXPECT_EQ(at.y, places[i - 1].y) << "rows are top-aligned";
+                EXPECT_GT(at.x, places[i - 1].x + frames[i - 1].image.width) << "left to right";
+            } else if (i > 0) {
+                EXPECT_GT(at.y, row_bottom) << "a new row below the tallest of the last";
+            }
+            row_bottom = std::max(row_bottom, at.y + f.height);
+            if (f.width > 0) {
+                // Outline included, no two frames share a pixel.
+                block b{at.x - 1, at.y - 1, f.width + 2, f.height + 2};
+                for (const block& other : blocks) {
+                    EXPECT_FALSE(overlap(b, other));
+                }
+                blocks.push_back(b);
+                EXPECT_NE(img.at(at.x - 1, at.y + f.height / 2), img.at(at.x - 2, at.y + f.height / 2))
+                    << "an outline just outside the frame";
+            }
+        }
+        previous_bottom = row_bottom;
+    }
+}
