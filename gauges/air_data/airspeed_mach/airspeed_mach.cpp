@@ -8,6 +8,7 @@
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/numeric.h"
+#include "framework/text_window.h"
 #include "gauges/air_data/common/air_data_records.h"
 #include "platform/win32.h"
 
@@ -27,6 +28,9 @@ extern needle_element marker_195;
 extern needle_element marker_245;
 
 namespace {
+
+// What the Mach window shows where the value cannot be shown.
+constexpr const char* mach_dashes = "-.--";
 
 // Registered at install in this order, never read.
 module_var first_registered_var = air_data::var_of(registered_token_first);
@@ -78,14 +82,21 @@ double GAUGE_CALL speed_marker_245_callback(module_var* var) {
 
 // ---- Mach window ----
 
-// Whole Mach units are dropped; the window shows the hundredths, "0.80" for Mach 0.8.
+// Whole Mach units are dropped; the window shows the hundredths, "0.80" for Mach 0.8. The integer
+// part is taken in 64 bits, so a large value still shows its hundredths by the same steps. NaN,
+// infinities, a negative integer part (-1 and below; -0.5 shows 0.00) and an integer part beyond 64
+// bits show dashes; the callback then returns 0, as for no hundredths.
 double GAUGE_CALL mach_window_callback(double value) {
-    int32_t m = trunc_to_int32(value) % mach_unit;
-    int32_t hundredths = (100 * m) / mach_unit;
-    char text[16];
-    wsprintfA(text, "0.%02d", hundredths);
-    write_element_text(mach_window.text, mach_window.char_count, text);
-    return m;
+    if (!(value > -1.0 && value < 9223372036854775808.0)) {
+        show_dashes(&mach_window, mach_dashes);
+        return 0.0;
+    }
+    const int64_t m = static_cast<int64_t>(value) % mach_unit;
+    const int64_t hundredths = (100 * m) / mach_unit;
+    char text[format_buffer_size];
+    wsprintfA(text, "0.%02d", static_cast<int32_t>(hundredths));
+    show_text(&mach_window, text, mach_dashes);
+    return static_cast<double>(m);
 }
 
 // ---- mouse list: help for the whole gauge, nothing to click ----

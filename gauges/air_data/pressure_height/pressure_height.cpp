@@ -11,6 +11,7 @@
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/numeric.h"
+#include "framework/text_window.h"
 #include "gauges/air_data/common/air_data_records.h"
 #include "platform/win32.h"
 #include "pressure_height_layout.h"
@@ -37,6 +38,10 @@ extern icon_element failure_flag_night;
 namespace {
 
 int32_t failure_cover_on = 0;
+
+// What the baro windows show where a setting cannot be shown.
+constexpr const char* millibar_dashes = "----";
+constexpr const char* inch_dashes = "--.--";
 
 // Registered at install in this order, never read.
 module_var first_registered_var = air_data::var_of(registered_token_first);
@@ -102,17 +107,30 @@ double GAUGE_CALL failure_cover_callback(module_var* var) {
 
 // ---- baro windows ----
 
+// The setting in millibars as a signed integer ("%d"). A value without a 32-bit integer part, or
+// one whose text does not fit the window, shows dashes.
 double GAUGE_CALL baro_mb_callback(double value) {
-    char text[16];
-    wsprintfA(text, "%d", trunc_to_int32(value));
-    write_element_text(millibar_window.text, millibar_window.char_count, text);
+    int32_t millibars = 0;
+    if (!int32_part(value, &millibars)) {
+        show_dashes(&millibar_window, millibar_dashes);
+        return value;
+    }
+    char text[format_buffer_size];
+    wsprintfA(text, "%d", millibars);
+    show_text(&millibar_window, text, millibar_dashes);
     return value;
 }
 
+// The setting in inches of mercury ("%2.2f"). NaN, infinities and values whose text does not fit
+// the window (100.00 and above, -10.00 and below) show dashes.
 double GAUGE_CALL baro_inhg_callback(double value) {
+    if (!std::isfinite(value)) {
+        show_dashes(&inch_window, inch_dashes);
+        return value;
+    }
     char text[32];
     std::snprintf(text, sizeof(text), "%2.2f", value);
-    write_element_text(inch_window.text, inch_window.char_count, text);
+    show_text(&inch_window, text, inch_dashes);
     return value;
 }
 

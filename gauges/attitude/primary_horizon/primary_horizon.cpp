@@ -6,6 +6,7 @@
 // Ten elements show and hide themselves through visibility words: their callbacks compute the
 // word, and the update step, which runs before the element list, turns the words into the hidden
 // bits of the active list's copies. So each follows the condition of the previous update.
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -301,9 +302,16 @@ bool ramp_arrived(double position, double to, bool rising) {
     return rising ? position >= to : position <= to;
 }
 
+// A command that is not a finite number (a bad sample of one of its inputs) does not move its bar:
+// the ramp goes on as if the last finite command still held, so last_target stays finite and the
+// next finite command retargets from it.
+double usable_command(double command, const fd_ramp& r) {
+    return std::isfinite(command) ? command : r.last_target;
+}
+
 void fd_pitch_ramp() {
     fd_ramp& r = fd_pitch_ramp_state;
-    const double command = fd_pitch_cmd;
+    const double command = usable_command(fd_pitch_cmd, r);
     const bool c = connected();
     const int32_t f = c ? flight_director_word() : 0;
     if (c && f == 1 && fd_state == fd_stowed) {
@@ -390,7 +398,7 @@ void fd_roll_command() {
 
 void fd_roll_ramp() {
     fd_ramp& r = fd_roll_ramp_state;
-    const double command = fd_roll_cmd;
+    const double command = usable_command(fd_roll_cmd, r);
     const bool c = connected();
     const int32_t f = c ? flight_director_word() : 0;
     if (c && f == 1 && fd_state == fd_deploying) {

@@ -12,6 +12,7 @@
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/numeric.h"
+#include "framework/text_window.h"
 #include "gauges/navigation/common/navigation_records.h"
 #include "gauges/navigation/common/navigation_text.h"
 #include "nav_compass_layout.h"
@@ -85,15 +86,21 @@ double GAUGE_CALL nav_flag_check(module_var* var) {
     return static_cast<double>(n);
 }
 
-// A readout's number in three characters, right-aligned; blank while unpowered. A number that
-// needs more than three characters shows dashes rather than a cut-off number.
-void show_readout(string_element* readout, int32_t n) {
-    char text[navigation::format_buffer_size];
-    wsprintfA(text, "%3d", n);
+// A readout's number in three characters, right-aligned; blank while unpowered. A value without
+// a 32-bit integer part, or a number that needs more than three characters, shows dashes.
+void show_readout(string_element* readout, double v) {
     if (gauge_powered == 0) {
-        text[0] = '\0';
+        write_element_text(readout->text, readout->char_count, "");
+        return;
     }
-    navigation::write_fitting_text(readout, text, "---");
+    int32_t n = 0;
+    if (!int32_part(v, &n)) {
+        show_dashes(readout, "---");
+        return;
+    }
+    char text[format_buffer_size];
+    wsprintfA(text, "%3d", n);
+    show_text(readout, text, "---");
 }
 
 double GAUGE_CALL left_readout_text(double value) {
@@ -102,17 +109,19 @@ double GAUGE_CALL left_readout_text(double value) {
     if (nav_flag_shown != 0) {
         left_readout_var.value.f64 = 0.0;
     }
-    show_readout(&left_readout, trunc_to_int32(left_readout_var.value.f64));
+    show_readout(&left_readout, left_readout_var.value.f64);
     return value;
 }
 
+// A negative reading shows 0, as does any reading while the NAV flag shows; the record keeps the
+// host's value.
 double GAUGE_CALL right_readout_text(double value) {
     refresh(&right_readout_var);
-    int32_t n = trunc_to_int32(right_readout_var.value.f64);
-    if (n < 0 || nav_flag_shown != 0) {
-        n = 0;
+    double v = right_readout_var.value.f64;
+    if (nav_flag_shown != 0 || (v < 0.0 && v > -2147483649.0)) {
+        v = 0.0;
     }
-    show_readout(&right_readout, n);
+    show_readout(&right_readout, v);
     return value;
 }
 

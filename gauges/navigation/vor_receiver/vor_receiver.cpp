@@ -11,8 +11,8 @@
 
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
+#include "framework/text_window.h"
 #include "gauges/navigation/common/navigation_records.h"
-#include "gauges/navigation/common/navigation_text.h"
 #include "platform/win32.h"
 #include "vor_receiver_layout.h"
 
@@ -25,6 +25,9 @@ extern string_element frequency_window;
 extern icon_element ident_switch, power_switch;
 
 namespace {
+
+// What the frequency window shows where the word cannot be shown.
+constexpr const char* frequency_dashes = "---.--";
 
 // ---- module words ----
 
@@ -154,12 +157,12 @@ double GAUGE_CALL frequency_window_text(double value) {
     }
     read_frequency_variable();
     if (frequency_bcd < 0 || frequency_bcd > 0xFFFF) {
-        write_element_text(frequency_window.text, frequency_window.char_count, "---.--");
+        show_dashes(&frequency_window, frequency_dashes);
         return value;
     }
-    char text[navigation::format_buffer_size];
+    char text[format_buffer_size];
     wsprintfA(text, "%3x.%02x", frequency_bcd / 256 + 256, frequency_bcd % 256);
-    navigation::write_fitting_text(&frequency_window, text, "---.--");
+    show_text(&frequency_window, text, frequency_dashes);
     return value;
 }
 

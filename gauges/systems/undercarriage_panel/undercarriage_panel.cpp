@@ -5,6 +5,7 @@
 // In flight the UP and DN zones only ask the simulator to move the gear; the lever then travels to
 // the handle's position. On the ground they move the lever themselves: UP sets the warning, DN
 // clears it. A handle change on the ground is answered with gear down and flips the lever.
+#include <cmath>
 #include <cstddef>
 
 #include "framework/gauge_module.h"
@@ -122,14 +123,16 @@ double GAUGE_CALL gear_lever_position(module_var*) {
             gear_warning = 1;
         }
     }
-    if (gear_lever != handle && lever_move == lever_travelling) {
+    // A handle that is not a finite number is neither below nor above the lever: the lever stays
+    // where it is until a number comes back.
+    if (gear_lever != handle && lever_move == lever_travelling && std::isfinite(handle)) {
         if (gear_lever < handle) {
             gear_lever += lever_step;
             if (gear_lever > handle) {
                 gear_lever = handle;
                 lever_move = lever_arrived_rising;
             }
-        } else {
+        } else if (gear_lever > handle) {
             gear_lever -= lever_step;
             if (gear_lever < handle) {
                 gear_lever = handle;

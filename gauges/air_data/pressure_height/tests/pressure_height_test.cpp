@@ -220,10 +220,16 @@ struct baro_case {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
+const double inf = std::numeric_limits<double>::infinity();
+
+// A setting whose text does not fit the five characters, or that is not a finite number, shows
+// dashes: never a cut-off number.
 const baro_case baro_cases[] = {
-    {1013.25, "1013", 29.92, "29.92"}, {1013.99, "1013", 29.916, "29.92"},  {948, "948", 9.5, "9.50"},
-    {-5.5, "-5", -1.25, "-1.25"},      {123456, "12345", 123.456, "123.4"}, {nan, "-2147", nan, "nan"},
-    {1e300, "-2147", 1e300, "10000"},
+    {1013.25, "1013", 29.92, "29.92"},  {1013.99, "1013", 29.916, "29.92"}, {948, "948", 9.5, "9.50"},
+    {-5.5, "-5", -1.25, "-1.25"},       {99999, "99999", 99.99, "99.99"},   {100000, "----", 99.996, "--.--"},
+    {-9999, "-9999", 100, "--.--"},     {-10000, "----", -9.99, "-9.99"},   {2147483647, "----", -10, "--.--"},
+    {123456, "----", 123.456, "--.--"}, {1e10, "----", 1e10, "--.--"},      {nan, "----", nan, "--.--"},
+    {inf, "----", inf, "--.--"},        {-inf, "----", -inf, "--.--"},      {1e300, "----", 1e300, "--.--"},
 };
 
 class baro : public altimeter_connected, public ::testing::WithParamInterface<baro_case> {};

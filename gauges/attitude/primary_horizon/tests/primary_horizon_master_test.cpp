@@ -2,6 +2,7 @@
 // decision-height lamps, the FD flag, the flight director's commands, ramps and pitch bias. The
 // host creates the block before the gauge connects and writes every word the tests rely on.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -495,3 +496,66 @@ TEST_F(director, BiasTrimsTheCommand) {
 }
 
 }  // namespace
+
+// One update with an input that is not a finite number does not move the bars, and leaves them
+// following the next finite commands from their last finite targets.
+TEST_F(director, ABadSampleLeavesTheBarsFollowingTheNextCommands) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    inputs heading_mode;
+    heading_mode.selected = 2;  // roll command 4
+    inputs approach;
+    approach.altitude = 3000;
+    approach.target = 1000;
+    approach.gs_signal = 1;
+    approach.mode_103 = 1;
+    approach.mode_112 = 1;
+    approach.to_from = 1;
+    approach.gs_deviation = 2;  // pitch command -2
+    approach.course = 3;        // roll command 6
+    struct bad_case {
+        const char* what;
+        const inputs* mode;
+        int32_t token;
+        double value;
+    };
+    const bad_case cases[] = {
+        {"target altitude NaN", &heading_mode, token::target_altitude, nan},
+        {"heading NaN", &heading_mode, token::heading, nan},
+        {"selected heading NaN", &heading_mode, token::selected_heading, nan},
+        {"bank NaN", &heading_mode, token::bank, nan},
+        {"bank +inf", &heading_mode, token::bank, inf},
+        {"bank -inf", &heading_mode, token::bank, -inf},
+        {"course NaN, approach", &approach, token::course, nan},
+        {"glide-slope deviation NaN, approach", &approach, token::gs_deviation, nan},
+    };
+    for (const bad_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_.kill(gauge_);
+        host_.unload(module_);
+        module_ = host_.load("primary_horizon");
+        gauge_ = host_.place(module_);
+        set(*c.mode);
+        settle();
+        const double pitch = pitch_bar_out();
+        const double roll = roll_bar_out();
+        host_.set_f64(c.token, c.value);
+        host_.update(gauge_);
+        EXPECT_EQ(pitch_bar_out(), pitch) << "the bar stays where it was";
+        EXPECT_EQ(roll_bar_out(), roll);
+        // New finite commands: climb 150 feet (pitch 11.25), steer 5 degrees right (roll 10).
+        inputs next = *c.mode;
+        next.target = next.altitude + 150;
+        next.gs_signal = 0;
+        next.to_from = 0;
+        next.selected = 5;
+        set(next);
+        host_.update(gauge_);
+        EXPECT_EQ(pitch_bar_out(), pitch + 2) << "the ramp starts from the last finite target";
+        EXPECT_EQ(roll_bar_out(), roll + 2);
+        updates(20);
+        EXPECT_EQ(pitch_bar_out(), 11.25);
+        EXPECT_EQ(roll_bar_out(), 10.0);
+        EXPECT_TRUE(shown_now(pitch_bar));
+    }
+}

@@ -432,8 +432,25 @@ struct readout_case {
 
 TEST_F(hsi, LeftReadoutAddsATurnToNegativeAngles) {
     const readout_case cases[] = {
-        {-90, "270"},  {359.9, "359"}, {360, "360"},  {0, "  0"},    {7.9, "  7"},  {-0.5, "359"},
-        {-360, "  0"}, {999.9, "999"}, {1000, "---"}, {-460, "---"}, {-459, "-99"}, {nan_value, "---"},
+        {-90, "270"},
+        {359.9, "359"},
+        {360, "360"},
+        {0, "  0"},
+        {7.9, "  7"},
+        {-0.5, "359"},
+        {-360, "  0"},
+        {999.9, "999"},
+        {1000, "---"},
+        {-460, "---"},
+        {-459, "-99"},
+        {nan_value, "---"},
+        // no 32-bit integer part: dashes, never the lowest integer's digits
+        {2147483647.0, "---"},
+        {2147483648.0, "---"},
+        {1e10, "---"},
+        {-1e10, "---"},
+        {std::numeric_limits<double>::infinity(), "---"},
+        {-std::numeric_limits<double>::infinity(), "---"},
     };
     host_.set_i32(43, 1);
     host_.update(gauge_);  // powered from here on
@@ -453,8 +470,21 @@ TEST_F(hsi, LeftReadoutAddsATurnToNegativeAngles) {
 
 TEST_F(hsi, RightReadoutShowsWholeUnitsAndNothingBelowZero) {
     const readout_case cases[] = {
-        {-5, "  0"},   {12.7, " 12"},      {0, "  0"},     {-0.9, "  0"}, {999.99, "999"},
-        {1000, "---"}, {nan_value, "  0"}, {1e300, "  0"},  // beyond 32 bits: the lowest integer, below zero
+        {-5, "  0"},
+        {12.7, " 12"},
+        {0, "  0"},
+        {-0.9, "  0"},
+        {999.99, "999"},
+        {1000, "---"},
+        {-2147483648.0, "  0"},  // the lowest integer is still below zero
+        // no 32-bit integer part: dashes
+        {nan_value, "---"},
+        {1e300, "---"},
+        {1e10, "---"},
+        {2147483648.0, "---"},
+        {-2147483649.0, "---"},
+        {std::numeric_limits<double>::infinity(), "---"},
+        {-std::numeric_limits<double>::infinity(), "---"},
     };
     host_.set_i32(43, 1);
     host_.update(gauge_);
@@ -482,6 +512,14 @@ TEST_F(hsi, WithoutToFromBothReadoutsShowZero) {
     host_.update(gauge_);
     EXPECT_EQ(text(left_readout), "123");
     EXPECT_EQ(text(right_readout), " 45");
+    // the flag's zero stands for any reading, one that could not be shown included
+    host_.set_f64(39, nan_value);
+    host_.set_f64(32, 1e10);
+    host_.set_i32(43, 0);
+    host_.update(gauge_);
+    host_.update(gauge_);
+    EXPECT_EQ(text(left_readout), "  0");
+    EXPECT_EQ(text(right_readout), "  0");
 }
 
 TEST_F(hsi, ReadoutsIgnoreTheValueTheHostPassesAndReturnIt) {

@@ -2,6 +2,7 @@
 // and on the ground, the lever's travel to the handle, the answer to a handle change on the
 // ground, the gear warning and its sound, the lamp sequence, and kill and initialize again.
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "gear_fixture.h"
@@ -231,6 +232,36 @@ TEST_F(panel, OffInFlightParksTheLeverAt8196AndHidesTheLamps) {
     EXPECT_EQ(lever(), 8196.0 - 8 * 1024.0);
     update();
     EXPECT_EQ(lever(), 0.0);
+}
+
+// A handle that is not a number is neither below nor above the lever: a lever in travel stops
+// where it is, for as long as the handle stays bad, and travels again once a number comes back.
+TEST_F(panel, ABadHandleLeavesTheLeverStillUntilANumberComesBack) {
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        if (module == nullptr) {
+            place(leg_down, 0.0);
+        } else {
+            reload(leg_down, 0.0);
+        }
+        update();
+        handle(0.0);
+        updates(3);
+        ASSERT_EQ(lever(), 16383.0 - 3 * 1024.0);
+        handle(bad);
+        for (int i = 0; i < 200; ++i) {
+            update();
+            ASSERT_EQ(lever(), 16383.0 - 3 * 1024.0) << "after " << i + 1 << " updates";
+        }
+        handle(16383.0);
+        std::vector<double> seen;
+        for (int i = 0; i < 4; ++i) {
+            update();
+            seen.push_back(lever());
+        }
+        EXPECT_EQ(seen, (std::vector<double>{14335.0, 15359.0, 16383.0, 16383.0}));
+    }
 }
 
 TEST_F(panel, ATravelStepLandingOnTheHandleStopsThere) {
