@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -16,20 +17,9 @@
 #include <vector>
 
 #include "host/panel_host.h"
+#include "module_list.h"
 
 namespace {
-
-std::vector<std::string> shipped_modules() {
-    std::vector<std::string> out;
-    std::istringstream list(PANEL_SHIPPED_LIST);
-    std::string name;
-    while (std::getline(list, name, ',')) {
-        if (!name.empty()) {
-            out.push_back(name);
-        }
-    }
-    return out;
-}
 
 const double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -225,6 +215,18 @@ class Recovery : public ::testing::TestWithParam<std::string> {
         expect_texts_follow_rule(when);
     }
 
+    // From a fresh load: one update with the input spoiled, then sane updates.
+    void one_bad_update(const std::string& when, const std::function<void()>& spoil) {
+        start();
+        spoil();
+        h_.frame();
+        expect_texts_follow_rule(when + ", at the bad update");
+        sane();
+        updates(sane_updates);
+        expect_recovered(when + ", then sane");
+        stop();
+    }
+
     void updates(int n) {
         for (int i = 0; i < n; ++i) {
             h_.frame();
@@ -255,27 +257,12 @@ TEST_P(Recovery, SaneInputsGiveFiniteValuesAndRestingGauge) {
 
 TEST_P(Recovery, OneHostileVariableLeavesNoTrace) {
     for (int32_t token : tokens_) {
+        const std::string name = "token " + std::to_string(token);
         for (double x : hostile_f64) {
-            const std::string when = "token " + std::to_string(token) + " = " + describe(x);
-            start();
-            h_.set_f64(token, x);
-            h_.frame();
-            expect_texts_follow_rule(when + ", at the bad update");
-            sane();
-            updates(sane_updates);
-            expect_recovered(when + ", then sane");
-            stop();
+            one_bad_update(name + " = " + describe(x), [&] { h_.set_f64(token, x); });
         }
         for (int32_t x : hostile_i32) {
-            const std::string when = "token " + std::to_string(token) + " = int " + std::to_string(x);
-            start();
-            h_.set_i32(token, x);
-            h_.frame();
-            expect_texts_follow_rule(when + ", at the bad update");
-            sane();
-            updates(sane_updates);
-            expect_recovered(when + ", then sane");
-            stop();
+            one_bad_update(name + " = int " + std::to_string(x), [&] { h_.set_i32(token, x); });
         }
     }
 }
@@ -283,15 +270,8 @@ TEST_P(Recovery, OneHostileVariableLeavesNoTrace) {
 TEST_P(Recovery, OneHostileBlockWordLeavesNoTrace) {
     for (const block_word& w : block_words) {
         for (int32_t x : hostile_words) {
-            const std::string when = std::string(w.name) + " = " + std::to_string(x);
-            start();
-            h_.master_write(static_cast<uint32_t>(w.offset), x);
-            h_.frame();
-            expect_texts_follow_rule(when + ", at the bad update");
-            sane();
-            updates(sane_updates);
-            expect_recovered(when + ", then sane");
-            stop();
+            one_bad_update(std::string(w.name) + " = " + std::to_string(x),
+                           [&] { h_.master_write(static_cast<uint32_t>(w.offset), x); });
         }
     }
 }
@@ -317,7 +297,7 @@ TEST_P(Recovery, ABadReadingHeldLeavesTheGaugeAtRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panel, Recovery, ::testing::ValuesIn(shipped_modules()),
+INSTANTIATE_TEST_SUITE_P(Panel, Recovery, ::testing::ValuesIn(module_names(PANEL_SHIPPED_LIST)),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -11,20 +11,9 @@
 #include <sstream>
 
 #include "host/panel_host.h"
+#include "module_list.h"
 
 namespace {
-
-std::vector<std::string> all_modules() {
-    std::vector<std::string> out;
-    std::istringstream list(PANEL_MODULE_LIST);
-    std::string name;
-    while (std::getline(list, name, ',')) {
-        if (!name.empty()) {
-            out.push_back(name);
-        }
-    }
-    return out;
-}
 
 const double inf = std::numeric_limits<double>::infinity();
 const double extremes[] = {std::nan(""),
@@ -105,7 +94,7 @@ TEST_P(EveryModule, CallbacksSurviveExtremeValues) {
     h.kill(gauge);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panel, EveryModule, ::testing::ValuesIn(all_modules()),
+INSTANTIATE_TEST_SUITE_P(Panel, EveryModule, ::testing::ValuesIn(module_names(PANEL_MODULE_LIST)),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
