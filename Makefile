@@ -24,7 +24,7 @@ test-linux: linux
 
 test-windows: windows
 	ctest --preset windows
-	@bash scripts/wine-run --probe 2>/dev/null || echo "*** The wine layer was skipped: this machine cannot run 32-bit Windows programs. ***"
+	@bash scripts/wine-run --probe 2>/dev/null || echo "*** The wine layer was skipped: this machine cannot run 32-bit Windows programs natively. ***"
 
 test: deps
 	$(MAKE) test-linux
