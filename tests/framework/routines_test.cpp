@@ -2,12 +2,16 @@
 // this process: every gauge here runs unconnected.
 #include <gtest/gtest.h>
 
-#include "tests/framework/fixture_support.h"
+#include "tests/fixture_gauge/fixture_ids.h"
+#include "tests/kit/gauge_test.h"
 
 namespace {
 
-using fixture::element;
-using fixture::service_names;
+using kit::service_names;
+
+element_header* element(const gauge_header* header, int32_t bitmap) {
+    return kit::find(header, {.bitmap = bitmap});
+}
 
 struct loaded {
     host::panel_host host;
