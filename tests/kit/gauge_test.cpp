@@ -89,7 +89,15 @@ element_header* find(const gauge_header* header, const match& m) {
 // ---- driver ----
 
 void driver::place(const std::string& module, int32_t install_argument) {
+    load(module);
+    place_gauge(install_argument);
+}
+
+void driver::load(const std::string& module) {
     module_ = host_.load(module);
+}
+
+void driver::place_gauge(int32_t install_argument) {
     gauge_ = host_.place(module_, install_argument);
     live_ = true;
 }

@@ -76,9 +76,12 @@ class driver {
     explicit driver(host::panel_host& h) : host_(h) {}
 
     // The module and its gauge. place loads the module and places its gauge (install, then
-    // initialize); reload unloads the module and places it again from a fresh load; kill and
-    // place_again (install and initialize again, in the same load) keep the placed gauge.
+    // initialize), load and place_gauge do one each; reload unloads the module and places it again
+    // from a fresh load; kill and place_again (install and initialize again, in the same load) keep
+    // the placed gauge.
     void place(const std::string& module, int32_t install_argument = 0);
+    void load(const std::string& module);
+    void place_gauge(int32_t install_argument = 0);
     void reload();
     void kill();
     void place_again();
