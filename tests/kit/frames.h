@@ -7,6 +7,7 @@
 
 #include "art/bmp.h"
 #include "host/render.h"
+#include "tests/kit/gauge_test.h"
 
 namespace kit {
 
@@ -23,6 +24,16 @@ inline rgba pixel_at(const host::rgba_image& img, double x, double y) {
 inline bool near_colour(const host::rgba_image& img, double x, double y, art::rgb c, int tolerance = 40) {
     rgba p = pixel_at(img, x, y);
     return std::abs(p.r - c.r) < tolerance && std::abs(p.g - c.g) < tolerance && std::abs(p.b - c.b) < tolerance;
+}
+
+// The driver's gauge as the host renders it now, and after an update and a draw of the gauge.
+inline host::rgba_image rendered(const driver& g) {
+    return host::render_gauge(g.host_, g.gauge_);
+}
+inline host::rgba_image drawn(driver& g) {
+    g.update();
+    g.host_.draw(g.gauge_);
+    return rendered(g);
 }
 
 inline void keep_frame(const host::rgba_image& img, const std::string& name) {
