@@ -23,6 +23,17 @@ void expect_chain(const std::vector<element_header*>& all) {
     }
 }
 
+void expect_element(const element_header* e, const element_fields& want, const gauge_header* gauge, hidden_bit hidden) {
+    EXPECT_EQ(e->kind, want.kind);
+    EXPECT_EQ(e->resource_id, want.bitmap);
+    EXPECT_EQ(e->position.x, want.x);
+    EXPECT_EQ(e->position.y, want.y);
+    EXPECT_EQ(e->offset.x, want.offset_x);
+    EXPECT_EQ(e->offset.y, want.offset_y);
+    EXPECT_EQ(hidden == hidden_bit::compared ? e->image_flags : e->image_flags & ~image_hidden, want.flags);
+    EXPECT_EQ(e->gauge, gauge);
+}
+
 void expect_table(const needle_element* n, const std::vector<table_row>& rows) {
     ASSERT_EQ(n->row_count, static_cast<int32_t>(rows.size()));
     ASSERT_NE(n->table, nullptr);

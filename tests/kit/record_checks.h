@@ -21,6 +21,19 @@ void expect_header(const gauge_header* h, const char* name, uint32_t size_word, 
 // Each element's list holds just the next element: the elements are one chain in drawing order.
 void expect_chain(const std::vector<element_header*>& all);
 
+// An element header's common fields as declared, and the gauge it belongs to. The hidden bit of
+// the image flags, which the gauge may change, is compared only when asked.
+struct element_fields {
+    int32_t kind;
+    int32_t bitmap;
+    int32_t x, y;
+    int32_t offset_x, offset_y;
+    uint32_t flags;
+};
+enum class hidden_bit { ignored, compared };
+void expect_element(const element_header* e, const element_fields& want, const gauge_header* gauge,
+                    hidden_bit hidden = hidden_bit::ignored);
+
 // One row of a needle table as declared: value and dial point.
 struct table_row {
     double value;

@@ -69,14 +69,8 @@ TEST_F(climb_connected, ListsAsDeclared) {
         for (int i = 0; i < 2; ++i) {
             const element_row& want = rows[l][i];
             const element_header* e = list[static_cast<size_t>(i)];
-            EXPECT_EQ(e->kind, want.kind);
-            EXPECT_EQ(e->resource_id, want.resource);
-            EXPECT_EQ(e->position.x, want.x);
-            EXPECT_EQ(e->position.y, want.y);
-            EXPECT_EQ(e->offset.x, want.offset_x);
-            EXPECT_EQ(e->offset.y, want.offset_y);
-            EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
-            EXPECT_EQ(e->gauge, header());
+            kit::expect_element(e, {want.kind, want.resource, want.x, want.y, want.offset_x, want.offset_y, want.flags},
+                                header());
         }
         EXPECT_EQ(list[0]->failure_list, nullptr);
         kit::expect_failures(list[1]->failure_list, {{19, 2}, {3, 2}});

@@ -74,14 +74,8 @@ TEST_F(radar_connected, ElementChainAsDeclared) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->offset.x, want.offset_x);
-        EXPECT_EQ(e->offset.y, want.offset_y);
-        EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
-        EXPECT_EQ(e->gauge, header());
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, want.offset_x, want.offset_y, want.flags},
+                            header());
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
         if (want.kind == element_needle) {

@@ -46,14 +46,9 @@ TEST_F(adf, ElementChainAsDeclared) {
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, rows[i].kind);
-        EXPECT_EQ(e->resource_id, rows[i].resource);
-        EXPECT_EQ(e->position.x, rows[i].x);
-        EXPECT_EQ(e->position.y, rows[i].y);
-        EXPECT_EQ(e->offset.x, rows[i].offset_x);
-        EXPECT_EQ(e->offset.y, rows[i].offset_y);
-        EXPECT_EQ(e->image_flags & ~image_hidden, rows[i].flags);
-        EXPECT_EQ(e->gauge, header());
+        const row& want = rows[i];
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, want.offset_x, want.offset_y, want.flags},
+                            header());
         EXPECT_EQ(e->failure_list, rows[i].failures ? shared : nullptr);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);

@@ -32,14 +32,7 @@ TEST_F(radio, HeaderVariableAndElements) {
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, rows[i].kind);
-        EXPECT_EQ(e->resource_id, rows[i].resource);
-        EXPECT_EQ(e->position.x, rows[i].x);
-        EXPECT_EQ(e->position.y, rows[i].y);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags & ~image_hidden, rows[i].flags);
-        EXPECT_EQ(e->gauge, h);
+        kit::expect_element(e, {rows[i].kind, rows[i].resource, rows[i].x, rows[i].y, 0, 0, rows[i].flags}, h);
         if (i == frequency_window) {
             // a list with the end row only
             ASSERT_NE(e->failure_list, nullptr);

@@ -42,17 +42,11 @@ TEST_F(reverser_strip, ElementTreeAsDeclared) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, 0);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags, want.flags);
+        kit::expect_element(e, {want.kind, want.resource, want.x, 0, 0, 0, want.flags}, header(),
+                            kit::hidden_bit::compared);
         EXPECT_EQ(e->failure_list, nullptr);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
-        EXPECT_EQ(e->gauge, header());
         if (want.kind == element_icon) {
             const auto* c = reinterpret_cast<const icon_element*>(e);
             EXPECT_EQ(c->var.token, want.token);

@@ -55,17 +55,10 @@ TEST(CrankRecords, ElementTreeAsDeclaredWithItsPictures) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, 0, 0, want.flags}, p.header());
         EXPECT_EQ(e->root_word, want.root_word);
         EXPECT_EQ(e->zero, 0u);
         EXPECT_EQ(e->failure_list, nullptr);
-        EXPECT_EQ(e->gauge, p.header());
         if (i > 0) {
             EXPECT_EQ(e->next_element_list, nullptr);
             const auto* icon = reinterpret_cast<const icon_element*>(e);

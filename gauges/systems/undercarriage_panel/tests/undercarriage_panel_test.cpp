@@ -67,14 +67,8 @@ TEST_F(panel, ElementChainAsDeclared) {
         } else {
             EXPECT_EQ(e->next_element_list, nullptr);
         }
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags, want.flags);
-        EXPECT_EQ(e->gauge, header());
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, 0, 0, want.flags}, header(),
+                            kit::hidden_bit::compared);
         if (want.failures) {
             ASSERT_NE(e->failure_list, nullptr);
             EXPECT_EQ(e->failure_list[0].key, 1);
