@@ -200,4 +200,16 @@ raised driver::take_events() {
     return out;
 }
 
+raised driver::events_of_click(int32_t x, int32_t y) {
+    host_.clear_key_events();
+    click(x, y);
+    return events();
+}
+
+raised driver::events_of_repeat(int32_t x, int32_t y) {
+    host_.clear_key_events();
+    repeat(x, y);
+    return events();
+}
+
 }  // namespace kit

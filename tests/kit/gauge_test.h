@@ -138,9 +138,12 @@ class driver {
     // the first.
     void drag_through(const std::vector<std::pair<int32_t, int32_t>>& points);
 
-    // Key events and services since the host's log was last cleared; take_events clears it.
+    // Key events and services since the host's log was last cleared; take_events clears it. The
+    // events that one click (one repeat) at a point raises, the log cleared first.
     raised events() const { return events_of(host_); }
     raised take_events();
+    raised events_of_click(int32_t x, int32_t y);
+    raised events_of_repeat(int32_t x, int32_t y);
     std::vector<std::string> services() const { return service_names(host_); }
     std::vector<int32_t> registered_tokens() const { return kit::registered_tokens(host_); }
 

@@ -45,17 +45,9 @@ TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
                               "element_list_kill night"}));
 }
 
-struct element_row {
-    int32_t kind;
-    int32_t resource;
-    int32_t x, y;
-    int32_t offset_x, offset_y;
-    uint32_t flags;
-};
-
 TEST_F(climb_connected, ListsAsDeclared) {
     place();
-    const element_row rows[2][2] = {
+    const kit::element_fields rows[2][2] = {
         {{element_static_image, 101, 0, 0, 0, 0, 1}, {element_needle, 102, 151, 152, 37, 11, 3}},
         {{element_static_image, 104, 0, 0, 0, 0, 5}, {element_needle, 103, 151, 152, 37, 11, 7}},
     };
@@ -67,10 +59,7 @@ TEST_F(climb_connected, ListsAsDeclared) {
         EXPECT_EQ(list[0]->next_element_list[1], nullptr);
         EXPECT_EQ(list[1]->next_element_list, nullptr);
         for (int i = 0; i < 2; ++i) {
-            const element_row& want = rows[l][i];
-            const element_header* e = list[static_cast<size_t>(i)];
-            kit::expect_element(e, {want.kind, want.resource, want.x, want.y, want.offset_x, want.offset_y, want.flags},
-                                header());
+            kit::expect_element(list[static_cast<size_t>(i)], rows[l][i], header());
         }
         EXPECT_EQ(list[0]->failure_list, nullptr);
         kit::expect_failures(list[1]->failure_list, {{19, 2}, {3, 2}});

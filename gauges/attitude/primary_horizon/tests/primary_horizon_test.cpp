@@ -128,6 +128,7 @@ TEST_F(primary, BothElementListsAsDeclared) {
         SCOPED_TRACE(which == day ? "day list" : "night list");
         std::vector<element_header*> all = list(which);
         ASSERT_EQ(all.size(), static_cast<size_t>(element_count));
+        kit::expect_chain(all);
         for (const element_row& r : element_table()) {
             SCOPED_TRACE("element " + std::to_string(r.e + 1));
             const element_header* e = all[r.e];
@@ -137,13 +138,6 @@ TEST_F(primary, BothElementListsAsDeclared) {
             EXPECT_EQ(e->position.y, r.y);
             EXPECT_EQ(e->image_flags, which == day ? r.day_flags : r.night_flags);
             EXPECT_EQ(e->gauge, header());
-            if (r.e + 1 < element_count) {
-                ASSERT_NE(e->next_element_list, nullptr);
-                EXPECT_EQ(e->next_element_list[0], all[r.e + 1]);
-                EXPECT_EQ(e->next_element_list[1], nullptr);
-            } else {
-                EXPECT_EQ(e->next_element_list, nullptr);
-            }
             if (r.failure_keys.empty()) {
                 EXPECT_EQ(e->failure_list, nullptr);
             } else {

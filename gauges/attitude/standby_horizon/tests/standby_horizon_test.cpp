@@ -34,18 +34,12 @@ struct sprite_row {
 TEST_F(standby, ElementsAsDeclared) {
     std::vector<element_header*> all = list(0);
     ASSERT_EQ(all.size(), 7u);
+    // each element is the only child of the one before it
+    kit::expect_chain(all);
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_header* e = all[i];
         EXPECT_EQ(e->gauge, header());
-        // each element is the only child of the one before it
-        if (i + 1 < all.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
         ASSERT_NE(e->failure_list, nullptr);
         EXPECT_EQ(e->failure_list[0].key, 8);
         EXPECT_EQ(e->failure_list[0].action, 2);

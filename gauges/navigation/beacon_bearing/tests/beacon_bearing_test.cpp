@@ -119,12 +119,8 @@ TEST_F(adf, MouseListAndTheKnobsEvents) {
     };
     for (const press& p : presses) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        host_.clear_key_events();
-        host_.click(gauge_, p.x, p.y);
-        EXPECT_EQ(events(), p.expected);
-        host_.clear_key_events();
-        host_.repeat(gauge_, p.x, p.y);
-        EXPECT_EQ(events(), p.expected);
+        EXPECT_EQ(events_of_click(p.x, p.y), p.expected);
+        EXPECT_EQ(events_of_repeat(p.x, p.y), p.expected);
     }
     host_.clear_key_events();
     host_.frame();

@@ -54,19 +54,13 @@ TEST_F(panel, ElementChainAsDeclared) {
     place(leg_down, 1.0);
     std::vector<element_header*> all = list(0);
     ASSERT_EQ(all.size(), std::size(element_table));
+    // A chain: each element is the only entry of the previous one's list.
+    kit::expect_chain(all);
     const failure_row* shared_failures = nullptr;
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        // A chain: each element is the only entry of the previous one's list.
-        if (i + 1 < all.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
         kit::expect_element(e, {want.kind, want.resource, want.x, want.y, 0, 0, want.flags}, header(),
                             kit::hidden_bit::compared);
         if (want.failures) {
