@@ -8,9 +8,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/panel_host.h"
 #include "panel_modules.h"
+#include "tests/kit/gauge_test.h"
 
 namespace {
 
@@ -59,30 +61,29 @@ TEST(ModulePictures, EveryReferencedBitmapIsCarriedAtItsDrawnSize) {
         host::placed_gauge* gauge = h.place(module);
 
         std::vector<reference> references;
+        const std::vector<element_header*> elements = kit::elements_of(h.header(module));
         int index = 0;
-        for (element_header* root : host::panel_host::roots(h.header(module))) {
-            for (element_header* e : host::panel_host::tree(root)) {
-                std::string what = describe(e, index++);
-                switch (e->kind) {
-                    case element_string:
-                        break;
-                    case element_icon: {
-                        int32_t count = reinterpret_cast<const icon_element*>(e)->picture_count;
-                        EXPECT_GE(count, 1) << what;
-                        for (int32_t k = 0; k < count; ++k) {
-                            references.push_back({e->resource_id + 3 * k, what + " picture " + std::to_string(k)});
-                        }
-                        break;
+        for (element_header* e : elements) {
+            std::string what = describe(e, index++);
+            switch (e->kind) {
+                case element_string:
+                    break;
+                case element_icon: {
+                    int32_t count = reinterpret_cast<const icon_element*>(e)->picture_count;
+                    EXPECT_GE(count, 1) << what;
+                    for (int32_t k = 0; k < count; ++k) {
+                        references.push_back({e->resource_id + 3 * k, what + " picture " + std::to_string(k)});
                     }
-                    case element_moving_image:
-                    case element_sprite:
-                        references.push_back({e->resource_id, what});
-                        references.push_back({e->resource_id + 3, what + " window"});
-                        break;
-                    default:
-                        references.push_back({e->resource_id, what});
-                        break;
+                    break;
                 }
+                case element_moving_image:
+                case element_sprite:
+                    references.push_back({e->resource_id, what});
+                    references.push_back({e->resource_id + 3, what + " window"});
+                    break;
+                default:
+                    references.push_back({e->resource_id, what});
+                    break;
             }
         }
         ASSERT_FALSE(references.empty());
@@ -104,25 +105,23 @@ TEST(ModulePictures, EveryReferencedBitmapIsCarriedAtItsDrawnSize) {
         // A moving image's window is no larger than its image along an axis where the image travels
         // (its travel is the image's length less the window's).
         index = 0;
-        for (element_header* root : host::panel_host::roots(h.header(module))) {
-            for (element_header* e : host::panel_host::tree(root)) {
-                std::string what = describe(e, index++);
-                if (e->kind != element_moving_image) {
-                    continue;
-                }
-                auto* m = reinterpret_cast<const moving_image_element*>(e);
-                point own = h.picture_size(module, e->resource_id);
-                point window = h.picture_size(module, e->resource_id + 3);
-                double x_min = m->x_min;
-                double x_max = m->x_max;
-                double y_min = m->y_min;
-                double y_max = m->y_max;
-                if (x_min != x_max) {
-                    EXPECT_LE(window.x, own.x) << what;
-                }
-                if (y_min != y_max) {
-                    EXPECT_LE(window.y, own.y) << what;
-                }
+        for (element_header* e : elements) {
+            std::string what = describe(e, index++);
+            if (e->kind != element_moving_image) {
+                continue;
+            }
+            auto* m = reinterpret_cast<const moving_image_element*>(e);
+            point own = h.picture_size(module, e->resource_id);
+            point window = h.picture_size(module, e->resource_id + 3);
+            double x_min = m->x_min;
+            double x_max = m->x_max;
+            double y_min = m->y_min;
+            double y_max = m->y_max;
+            if (x_min != x_max) {
+                EXPECT_LE(window.x, own.x) << what;
+            }
+            if (y_min != y_max) {
+                EXPECT_LE(window.y, own.y) << what;
             }
         }
         h.kill(gauge);

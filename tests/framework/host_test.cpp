@@ -4,11 +4,12 @@
 
 #include <cstring>
 
-#include "tests/framework/fixture_support.h"
+#include "tests/fixture_gauge/fixture_ids.h"
+#include "tests/kit/gauge_test.h"
 
 namespace {
 
-using fixture::keys;
+using kit::events_of;
 
 TEST(HostMouse, KeyEventRowsAreRaisedByTheHostAndCallbackRowsGetRelativePositions) {
     host::panel_host h;
@@ -46,7 +47,7 @@ TEST(HostMouse, KeyEventRowsAreRaisedByTheHostAndCallbackRowsGetRelativePosition
         h.clear_key_events();
         bool taken = r.click ? h.click(gauge, r.x, r.y) : h.repeat(gauge, r.x, r.y);
         EXPECT_EQ(taken, !r.raised.empty()) << r.what;
-        EXPECT_EQ(keys(h), r.raised) << r.what;
+        EXPECT_EQ(events_of(h), r.raised) << r.what;
     }
 }
 
@@ -79,7 +80,7 @@ TEST(HostModules, UnloadingResetsTheModulesWords) {
     host::loaded_module* module = h.load("fixture_gauge");
     host::placed_gauge* gauge = h.place(module);
     const gauge_header* header = h.header(module);
-    element_header* needle = fixture::element(header, fixture_needle_id);
+    element_header* needle = kit::find(header, {.bitmap = fixture_needle_id});
     h.set_f64(fixture_needle_token, 5.0);
     h.update(gauge);
     h.update(gauge);
@@ -98,7 +99,7 @@ TEST(HostModules, UnloadingResetsTheModulesWords) {
     // A new load starts from the declared values.
     module = h.load("fixture_gauge");
     header = h.header(module);
-    needle = fixture::element(header, fixture_needle_id);
+    needle = kit::find(header, {.bitmap = fixture_needle_id});
     EXPECT_FALSE(host::panel_host::hidden(needle));
     gauge = h.place(module);
     h.update(gauge);

@@ -5,7 +5,8 @@
 #include <cstddef>
 
 #include "framework/master_block.h"
-#include "tests/framework/fixture_support.h"
+#include "tests/fixture_gauge/fixture_ids.h"
+#include "tests/kit/gauge_test.h"
 
 #if !defined(_WIN32)
 #include "platform/stand_in.h"
@@ -31,9 +32,9 @@ TEST(MasterBlockCreator, CreatesAZeroFilledBlockThatLaterGaugesConnectToAndRelea
     // A gauge initialised after the creator connects and sees the zero-filled block: power off, day.
     host::loaded_module* reader = h.load("fixture_gauge");
     host::placed_gauge* gauge = h.place(reader);
-    element_header* needle = fixture::element(h.header(reader), fixture_needle_id);
-    element_header* day = fixture::element(h.header(reader), fixture_day_background_id);
-    element_header* night = fixture::element(h.header(reader), fixture_night_background_id);
+    element_header* needle = kit::find(h.header(reader), {.bitmap = fixture_needle_id});
+    element_header* day = kit::find(h.header(reader), {.bitmap = fixture_day_background_id});
+    element_header* night = kit::find(h.header(reader), {.bitmap = fixture_night_background_id});
     h.set_f64(fixture_needle_token, 30.0);
     h.update(gauge);
     h.update(gauge);
@@ -67,7 +68,7 @@ TEST(MasterBlockCreator, CreatesAZeroFilledBlockThatLaterGaugesConnectToAndRelea
     }
 #endif
     // Unconnected now: powered and keeping its last lighting state (day, 0 at load).
-    element_header* creator_night = fixture::element(h.header(creator), fixture_night_background_id);
+    element_header* creator_night = kit::find(h.header(creator), {.bitmap = fixture_night_background_id});
     EXPECT_TRUE(host::panel_host::hidden(creator_night));
 }
 

@@ -5,7 +5,8 @@
 #include <cstddef>
 
 #include "framework/master_block.h"
-#include "tests/framework/fixture_support.h"
+#include "tests/fixture_gauge/fixture_ids.h"
+#include "tests/kit/gauge_test.h"
 
 #if !defined(_WIN32)
 #include "platform/stand_in.h"
@@ -17,11 +18,7 @@ int opens_logged() {
 #if defined(_WIN32)
     return -1;
 #else
-    int n = 0;
-    for (const auto& entry : stand_in::call_log()) {
-        n += entry.rfind("OpenFileMappingA", 0) == 0 ? 1 : 0;
-    }
-    return n;
+    return kit::logged_calls("OpenFileMappingA");
 #endif
 }
 
@@ -31,8 +28,8 @@ TEST(MasterBlockLate, AGaugeLooksOncePerLoadAndReloadingLooksAgain) {
 
     host::loaded_module* module = h.load("fixture_gauge");
     host::placed_gauge* gauge = h.place(module);
-    element_header* needle = fixture::element(h.header(module), fixture_needle_id);
-    element_header* night = fixture::element(h.header(module), fixture_night_background_id);
+    element_header* needle = kit::find(h.header(module), {.bitmap = fixture_needle_id});
+    element_header* night = kit::find(h.header(module), {.bitmap = fixture_night_background_id});
     int opens = opens_logged();
 
     // The block appears; the master module turns power off and lighting to night.
@@ -59,9 +56,9 @@ TEST(MasterBlockLate, AGaugeLooksOncePerLoadAndReloadingLooksAgain) {
     // A new load looks again and connects.
     module = h.load("fixture_gauge");
     gauge = h.place(module);
-    needle = fixture::element(h.header(module), fixture_needle_id);
-    night = fixture::element(h.header(module), fixture_night_background_id);
-    element_header* day = fixture::element(h.header(module), fixture_day_background_id);
+    needle = kit::find(h.header(module), {.bitmap = fixture_needle_id});
+    night = kit::find(h.header(module), {.bitmap = fixture_night_background_id});
+    element_header* day = kit::find(h.header(module), {.bitmap = fixture_day_background_id});
     h.update(gauge);
     h.update(gauge);
     EXPECT_EQ(h.values(needle)->values[0], 0.0) << "connected: power word 0";

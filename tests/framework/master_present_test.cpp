@@ -4,7 +4,8 @@
 #include <cstddef>
 
 #include "framework/master_block.h"
-#include "tests/framework/fixture_support.h"
+#include "tests/fixture_gauge/fixture_ids.h"
+#include "tests/kit/gauge_test.h"
 
 #if !defined(_WIN32)
 #include "platform/stand_in.h"
@@ -12,24 +13,19 @@
 
 namespace {
 
-struct connected_fixture : ::testing::Test {
-    host::panel_host h;
-    host::loaded_module* module = nullptr;
-    host::placed_gauge* gauge = nullptr;
+struct connected_fixture : kit::gauge_test {
     element_header* needle = nullptr;
     element_header* day = nullptr;
     element_header* night = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(h.master_create());
-        h.master_write(offsetof(master_block, panel_power), 1);
-        h.master_write(offsetof(master_block, night_lighting), 0);
-        module = h.load("fixture_gauge");
-        gauge = h.place(module);
-        needle = fixture::element(h.header(module), fixture_needle_id);
-        day = fixture::element(h.header(module), fixture_day_background_id);
-        night = fixture::element(h.header(module), fixture_night_background_id);
-        h.set_f64(fixture_needle_token, 64.0);
+        ASSERT_TRUE(
+            create_block({{offsetof(master_block, panel_power), 1}, {offsetof(master_block, night_lighting), 0}}));
+        place("fixture_gauge");
+        needle = find({.bitmap = fixture_needle_id});
+        day = find({.bitmap = fixture_day_background_id});
+        night = find({.bitmap = fixture_night_background_id});
+        host_.set_f64(fixture_needle_token, 64.0);
     }
 };
 
@@ -42,39 +38,39 @@ TEST_F(connected_fixture, AnyNonZeroWordCountsAsOnOrNight) {
         {0, 99, false, true}, {2, 0, true, false},
     };
     for (const row& r : rows) {
-        h.master_write(offsetof(master_block, panel_power), r.power);
-        h.master_write(offsetof(master_block, night_lighting), r.lighting);
-        h.update(gauge);
+        write_word(offsetof(master_block, panel_power), r.power);
+        write_word(offsetof(master_block, night_lighting), r.lighting);
+        update();
         // The step runs after the list: this frame's callbacks saw the previous state.
-        h.update(gauge);
-        EXPECT_EQ(h.values(needle)->values[0], r.powered ? 64.0 : 0.0) << r.power;
-        EXPECT_EQ(host::panel_host::hidden(day), r.is_night) << r.lighting;
-        EXPECT_EQ(host::panel_host::hidden(night), !r.is_night) << r.lighting;
+        update();
+        EXPECT_EQ(value(needle), r.powered ? 64.0 : 0.0) << r.power;
+        EXPECT_EQ(hidden(day), r.is_night) << r.lighting;
+        EXPECT_EQ(hidden(night), !r.is_night) << r.lighting;
     }
 }
 
 TEST_F(connected_fixture, ThePairSwitchChangesOnlyTheHiddenBit) {
     day->image_flags |= 0x00100000;  // a bit the switch must keep
     night->image_flags |= 0x00000002;
-    h.master_write(offsetof(master_block, night_lighting), 1);
-    h.update(gauge);
+    write_word(offsetof(master_block, night_lighting), 1);
+    update();
     EXPECT_EQ(day->image_flags, 1u | 0x00100000u | image_hidden);
     EXPECT_EQ(night->image_flags, 5u | 0x2u);
-    h.master_write(offsetof(master_block, night_lighting), 0);
-    h.update(gauge);
+    write_word(offsetof(master_block, night_lighting), 0);
+    update();
     EXPECT_EQ(day->image_flags, 1u | 0x00100000u);
     EXPECT_EQ(night->image_flags, 5u | 0x2u | image_hidden);
 }
 
 TEST_F(connected_fixture, ANewFrameSwitchesTheSetWhileItsCallbacksSawTheOldState) {
-    h.update(gauge);
-    h.update(gauge);
-    ASSERT_EQ(h.values(needle)->values[0], 64.0);
-    h.master_write(offsetof(master_block, panel_power), 0);
-    h.master_write(offsetof(master_block, night_lighting), 1);
-    h.update(gauge);
-    EXPECT_EQ(h.values(needle)->values[0], 64.0) << "callbacks ran before the step";
-    EXPECT_TRUE(host::panel_host::hidden(day)) << "the set switched in the same frame";
+    update();
+    update();
+    ASSERT_EQ(value(needle), 64.0);
+    write_word(offsetof(master_block, panel_power), 0);
+    write_word(offsetof(master_block, night_lighting), 1);
+    update();
+    EXPECT_EQ(value(needle), 64.0) << "callbacks ran before the step";
+    EXPECT_TRUE(hidden(day)) << "the set switched in the same frame";
 }
 
 #if !defined(_WIN32)
@@ -88,8 +84,8 @@ TEST(MasterBlockFaults, ABlockThatOpensButCannotBeMappedCountsAsNotConnected) {
     host::loaded_module* module = h.load("fixture_gauge");
     host::placed_gauge* gauge = h.place(module);
     EXPECT_EQ(stand_in::live_count("handle"), handles) << "the mapping handle is closed";
-    element_header* needle = fixture::element(h.header(module), fixture_needle_id);
-    element_header* night = fixture::element(h.header(module), fixture_night_background_id);
+    element_header* needle = kit::find(h.header(module), {.bitmap = fixture_needle_id});
+    element_header* night = kit::find(h.header(module), {.bitmap = fixture_night_background_id});
     h.set_f64(fixture_needle_token, 5.0);
     h.update(gauge);
     h.update(gauge);
@@ -104,7 +100,7 @@ TEST(MasterBlockFaults, OpenFailureLeavesTheGaugeUnconnected) {
     stand_in::fail_call("OpenFileMappingA", 1, 0);
     host::loaded_module* module = h.load("fixture_gauge");
     host::placed_gauge* gauge = h.place(module);
-    element_header* night = fixture::element(h.header(module), fixture_night_background_id);
+    element_header* night = kit::find(h.header(module), {.bitmap = fixture_night_background_id});
     h.update(gauge);
     EXPECT_TRUE(host::panel_host::hidden(night));
 }

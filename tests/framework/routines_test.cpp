@@ -2,12 +2,12 @@
 // this process: every gauge here runs unconnected.
 #include <gtest/gtest.h>
 
-#include "tests/framework/fixture_support.h"
+#include "tests/fixture_gauge/fixture_ids.h"
+#include "tests/kit/gauge_test.h"
 
 namespace {
 
-using fixture::element;
-using fixture::service_names;
+using kit::service_names;
 
 struct loaded {
     host::panel_host host;
@@ -80,8 +80,8 @@ TEST(Routines, GeneratePhaseReachesTheServiceAndResultsComeBack) {
 TEST(Routines, CallbacksSeeTheirTokensAndHiddenElementsStillUpdate) {
     loaded g("fixture_gauge");
     host::placed_gauge* gauge = g.host.place(g.module);
-    element_header* needle = element(g.header, fixture_needle_id);
-    element_header* lamp = element(g.header, fixture_lamp_id);
+    element_header* needle = kit::find(g.header, {.bitmap = fixture_needle_id});
+    element_header* lamp = kit::find(g.header, {.bitmap = fixture_lamp_id});
 
     // First update: the step runs after the list, so the callbacks still see gauge_powered 0.
     g.host.set_f64(fixture_needle_token, 42.5);
@@ -114,8 +114,8 @@ TEST(Routines, CallbacksSeeTheirTokensAndHiddenElementsStillUpdate) {
 TEST(Routines, WithoutABlockTheGaugeIsPoweredAndShowsDay) {
     loaded g("fixture_gauge");
     host::placed_gauge* gauge = g.host.place(g.module);
-    element_header* day = element(g.header, fixture_day_background_id);
-    element_header* night = element(g.header, fixture_night_background_id);
+    element_header* day = kit::find(g.header, {.bitmap = fixture_day_background_id});
+    element_header* night = kit::find(g.header, {.bitmap = fixture_night_background_id});
     // As declared, both copies show.
     EXPECT_FALSE(host::panel_host::hidden(day));
     EXPECT_FALSE(host::panel_host::hidden(night));
@@ -203,7 +203,7 @@ TEST(Routines, StepFirstCallbacksSeeThisFramesStepListFirstTheLastOne) {
     for (const row& r : rows) {
         loaded g(r.module);
         host::placed_gauge* gauge = g.host.place(g.module);
-        element_header* needle = element(g.header, fixture_needle_id);
+        element_header* needle = kit::find(g.header, {.bitmap = fixture_needle_id});
         g.host.set_f64(fixture_needle_token, 33.0);
         g.host.update(gauge);
         EXPECT_EQ(g.host.values(needle)->values[0], r.first_update) << r.module;

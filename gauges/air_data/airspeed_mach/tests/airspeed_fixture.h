@@ -1,7 +1,8 @@
 // An airspeed and Mach indicator on a fresh stand-in host, with its elements by drawing order.
 #pragma once
 
-#include "gauges/air_data/common/tests/air_data_test_support.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 enum airspeed_element {
     dial_day = 0,
@@ -20,7 +21,7 @@ constexpr int32_t max_speed_token = 63;
 constexpr int32_t lozenge_token = 116;
 constexpr int32_t mach_token = 64;
 
-class airspeed : public air_data_test::gauge_fixture {
+class airspeed : public kit::gauge_test {
  protected:
-    void place() { gauge_fixture::place("airspeed_mach"); }
+    void place() { gauge_test::place("airspeed_mach"); }
 };

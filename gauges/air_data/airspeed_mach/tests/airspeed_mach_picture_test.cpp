@@ -21,19 +21,19 @@ TEST_F(airspeed, PointersLozengeAndMarkersMeetTheirMarks) {
         host_.set_f64(mach_token, 16384);
         host_.update(gauge_);
         host::rgba_image frame = host::render_gauge(host_, gauge_);
-        air_data_test::keep_frame(frame, "airspeed_mach_" + std::to_string(int(speed)));
-        double a = host::needle_angle(needle(pointer_day), speed);
+        kit::keep_frame(frame, "airspeed_mach_" + std::to_string(int(speed)));
+        double a = host::needle_angle(as<needle_element>(pointer_day), speed);
         EXPECT_TRUE(air_data_test::light(on_bearing(dial, centre, a, 117))) << "the speed's mark";
         EXPECT_TRUE(air_data_test::light(on_bearing(frame, centre, a, 75))) << "the white pointer";
-        double m = host::needle_angle(needle(max_pointer_day), max);
-        air_data_test::pixel p = on_bearing(frame, centre, m, 75);
+        double m = host::needle_angle(as<needle_element>(max_pointer_day), max);
+        kit::rgba p = on_bearing(frame, centre, m, 75);
         EXPECT_TRUE(air_data_test::light(p) || air_data_test::red(p)) << "the striped pointer";
-        double l = host::needle_angle(needle(lozenge), loz);
+        double l = host::needle_angle(as<needle_element>(lozenge), loz);
         EXPECT_TRUE(air_data_test::red(on_bearing(frame, centre, l, 124))) << "the lozenge";
     }
     host::rgba_image frame = host::render_gauge(host_, gauge_);
     for (double speed : {165.0, 185.0, 195.0, 245.0}) {
-        double a = host::needle_angle(needle(first_marker), speed);
+        double a = host::needle_angle(as<needle_element>(first_marker), speed);
         EXPECT_TRUE(air_data_test::light(on_bearing(frame, centre, a, 137))) << speed << ": its marker";
         EXPECT_FALSE(air_data_test::light(on_bearing(frame, centre, a + 2, 137))) << speed << ": a narrow one";
     }

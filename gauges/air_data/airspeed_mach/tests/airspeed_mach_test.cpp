@@ -15,9 +15,7 @@ constexpr uint32_t power_word = offsetof(master_block, panel_power);
 class airspeed_connected : public airspeed {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        host_.master_write(night_word, 0);
-        host_.master_write(power_word, 1);
+        ASSERT_TRUE(create_block({{night_word, 0}, {power_word, 1}}));
         place();
     }
 };
@@ -25,14 +23,9 @@ class airspeed_connected : public airspeed {
 // ---- records ----
 
 TEST_F(airspeed_connected, HeaderAndVariables) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "airspeed_mach");
-    EXPECT_EQ(h->size_word, 50u);
-    EXPECT_EQ(h->version, 0x262u);
-    EXPECT_EQ(host::panel_host::roots(h).size(), 1u);
-    ASSERT_EQ(host_.registered_variables().size(), 2u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 279);
-    EXPECT_EQ(host_.registered_variables()[1]->token, 10);
+    kit::expect_header(header(), "airspeed_mach", 50);
+    EXPECT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{279, 10}));
     EXPECT_EQ(host_.query(gauge_), 12);
 }
 
@@ -62,19 +55,20 @@ const std::vector<element_row> element_table = {
 };
 
 TEST_F(airspeed_connected, ElementChainAsDeclared) {
-    ASSERT_EQ(all_.size(), element_table.size());
-    air_data_test::expect_one_chain(all_);
-    for (size_t i = 0; i < all_.size(); ++i) {
+    const std::vector<element_header*> all = elements();
+    ASSERT_EQ(all.size(), element_table.size());
+    kit::expect_chain(all);
+    for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const element_row& want = element_table[i];
-        const element_header* e = all_[i];
+        const element_header* e = all[i];
         EXPECT_EQ(e->kind, want.kind);
         EXPECT_EQ(e->resource_id, want.resource);
         EXPECT_EQ(e->offset.x, want.offset_x);
         EXPECT_EQ(e->offset.y, want.offset_y);
         EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
-        EXPECT_EQ(e->gauge, host_.header(module_));
-        air_data_test::expect_failures(e->failure_list, want.failures);
+        EXPECT_EQ(e->gauge, header());
+        kit::expect_failures(e->failure_list, want.failures);
         if (want.kind == element_needle) {
             const auto* n = reinterpret_cast<const needle_element*>(e);
             EXPECT_EQ(e->position.x, 151);
@@ -84,16 +78,16 @@ TEST_F(airspeed_connected, ElementChainAsDeclared) {
             EXPECT_EQ(n->second_point.x, want.second_x);
             EXPECT_EQ(n->second_point.y, want.second_y);
             EXPECT_EQ(n->setting, 6);
-            air_data_test::expect_table(n, {{0, 151, 20}, {60, 172, 30}, {280, 46, 202}, {450, 103, 20}});
+            kit::expect_table(n, {{0, 151, 20}, {60, 172, 30}, {280, 46, 202}, {450, 103, 20}});
         } else {
             EXPECT_EQ(e->position.x, want.kind == element_string ? 105 : 0);
             EXPECT_EQ(e->position.y, want.kind == element_string ? 82 : 0);
         }
     }
     // every needle its own table; the white pointers share their failure list
-    for (int i = pointer_day; i < static_cast<int>(all_.size()); ++i) {
-        for (int j = i + 1; j < static_cast<int>(all_.size()); ++j) {
-            EXPECT_NE(needle(i)->table, needle(j)->table) << i << " " << j;
+    for (int i = pointer_day; i < static_cast<int>(all.size()); ++i) {
+        for (int j = i + 1; j < static_cast<int>(all.size()); ++j) {
+            EXPECT_NE(as<needle_element>(i)->table, as<needle_element>(j)->table) << i << " " << j;
         }
     }
     EXPECT_EQ(element(pointer_day)->failure_list, element(pointer_night)->failure_list);
@@ -114,12 +108,13 @@ TEST_F(airspeed_connected, ElementChainAsDeclared) {
 }
 
 TEST_F(airspeed_connected, NothingToClick) {
-    air_data_test::expect_mouse_list(host_.mouse_list(gauge_),
-                                     {
-                                         {mouse_region, 0, 0, 0, 0, cursor_none, 0xa003, 0, false},
-                                         {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                         {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                     });
+    kit::expect_mouse_rows(mouse_list(),
+                           {
+                               {mouse_region, 0, 0, 0, 0, cursor_none, 0xa003, 0, 0, false},
+                               {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                               {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                           },
+                           kit::first_row::sized_by_host);
     host_.click(gauge_, 151, 151);
     EXPECT_TRUE(host_.key_events().empty());
 }
@@ -159,8 +154,8 @@ TEST_P(caps, StrictlyAboveTheCapBecomesIt) {
     const cap_case& c = GetParam();
     host_.set_f64(c.token, c.in);
     host_.update(gauge_);
-    EXPECT_EQ(shown(c.index).values[0], c.out);
-    EXPECT_EQ(needle(c.index)->var.value.f64, c.out) << "written back";
+    EXPECT_EQ(value(c.index), c.out);
+    EXPECT_EQ(as<needle_element>(c.index)->var.value.f64, c.out) << "written back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Airspeed, caps, ::testing::ValuesIn(cap_cases),
@@ -169,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Airspeed, caps, ::testing::ValuesIn(cap_cases),
 TEST_F(airspeed_connected, NotANumberReachesThePointerUnchanged) {
     host_.set_f64(airspeed_token, nan);
     host_.update(gauge_);
-    EXPECT_TRUE(std::isnan(shown(pointer_day).values[0]));
+    EXPECT_TRUE(std::isnan(value(pointer_day)));
 }
 
 TEST_F(airspeed_connected, MarkersStandAtTheirFixedSpeeds) {
@@ -177,8 +172,8 @@ TEST_F(airspeed_connected, MarkersStandAtTheirFixedSpeeds) {
     host_.update(gauge_);
     const double speeds[] = {165, 185, 195, 245};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(shown(first_marker + k).values[0], speeds[k]);
-        EXPECT_EQ(needle(first_marker + k)->var.value.f64, speeds[k]);
+        EXPECT_EQ(value(first_marker + k), speeds[k]);
+        EXPECT_EQ(as<needle_element>(first_marker + k)->var.value.f64, speeds[k]);
     }
 }
 
@@ -223,8 +218,8 @@ TEST_P(mach, WindowShowsTheHundredths) {
     const mach_case& c = GetParam();
     host_.set_f64(mach_token, c.in);
     host_.update(gauge_);
-    EXPECT_EQ(shown(mach_window).text, c.text);
-    EXPECT_EQ(shown(mach_window).values[0], c.returned);
+    EXPECT_EQ(text(mach_window), c.text);
+    EXPECT_EQ(value(mach_window), c.returned);
 }
 
 INSTANTIATE_TEST_SUITE_P(Airspeed, mach, ::testing::ValuesIn(mach_cases),
@@ -249,7 +244,7 @@ TEST_F(airspeed_connected, NightSwapsThePairsAndPowerIsNotConsulted) {
     host_.master_write(power_word, 0);
     host_.set_f64(airspeed_token, 250);
     host_.update(gauge_);
-    EXPECT_EQ(shown(pointer_day).values[0], 250.0) << "unpowered, the pointer still reads";
+    EXPECT_EQ(value(pointer_day), 250.0) << "unpowered, the pointer still reads";
     for (auto [day, night] : pairs) {
         EXPECT_FALSE(hidden(day));
         EXPECT_TRUE(hidden(night));

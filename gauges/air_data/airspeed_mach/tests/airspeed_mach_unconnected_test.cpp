@@ -15,8 +15,8 @@ TEST_F(airspeed, WithoutABlockItStaysInDayAndReads) {
     EXPECT_TRUE(hidden(dial_night));
     EXPECT_FALSE(hidden(pointer_day));
     EXPECT_TRUE(hidden(pointer_night));
-    EXPECT_EQ(shown(pointer_day).values[0], 400.0);
-    EXPECT_EQ(shown(mach_window).text, "0.80");
+    EXPECT_EQ(value(pointer_day), 400.0);
+    EXPECT_EQ(text(mach_window), "0.80");
     EXPECT_FALSE(host_.master_open());
 }
 

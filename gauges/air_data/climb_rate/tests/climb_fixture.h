@@ -2,22 +2,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "gauges/air_data/common/tests/air_data_test_support.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 constexpr int32_t vertical_speed_token = 65;
 
-class climb : public ::testing::Test {
+class climb : public kit::gauge_test {
  protected:
     // Loads the module, then (with the service log cleared) places the gauge.
     void place() {
-        module_ = host_.load("climb_rate");
+        load("climb_rate");
         host_.clear_service_calls();
-        gauge_ = host_.place(module_);
-        std::vector<element_header*> roots = host::panel_host::roots(host_.header(module_));
-        ASSERT_EQ(roots.size(), 2u);
-        day_ = roots[0];
-        night_ = roots[1];
+        place_gauge();
+        ASSERT_EQ(roots().size(), 2u);
+        day_ = roots()[0];
+        night_ = roots()[1];
     }
 
     element_header* needle_of(element_header* root) const { return root->next_element_list[0]; }
@@ -32,9 +33,6 @@ class climb : public ::testing::Test {
         return out;
     }
 
-    host::panel_host host_;
-    host::loaded_module* module_ = nullptr;
-    host::placed_gauge* gauge_ = nullptr;
     element_header* day_ = nullptr;
     element_header* night_ = nullptr;
 };

@@ -22,7 +22,7 @@ TEST_F(climb, NeedleMeetsItsMark) {
             host_.frame();
             host_.frame();
             host::rgba_image frame = host::render_gauge(host_, gauge_);
-            air_data_test::keep_frame(frame, "climb_rate_" + std::to_string(lighting) + "_" + std::to_string(int(v)));
+            kit::keep_frame(frame, "climb_rate_" + std::to_string(lighting) + "_" + std::to_string(int(v)));
             double a = host::needle_angle(n, v);
             point at = n->header.position;
             EXPECT_TRUE(air_data_test::light(on_bearing(dial, at, a, 108))) << "the mark";

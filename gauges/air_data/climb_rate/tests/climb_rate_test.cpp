@@ -11,21 +11,15 @@ constexpr uint32_t night_word = offsetof(master_block, night_lighting);
 
 class climb_connected : public climb {
  protected:
-    void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        host_.master_write(night_word, 0);
-    }
+    void SetUp() override { ASSERT_TRUE(create_block({{night_word, 0}})); }
 };
 
 using names = std::vector<std::string>;
 
 TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
     place();
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "climb_rate");
-    EXPECT_EQ(h->size_word, 50u);
-    EXPECT_EQ(h->version, 0x262u);
-    EXPECT_EQ(h->element_list[2], nullptr);
+    kit::expect_header(header(), "climb_rate", 50);
+    EXPECT_EQ(header()->element_list[2], nullptr);
     // install: both lists, the mouse list sized from the day dial, no variables; initialize: both
     EXPECT_EQ(calls(),
               (names{"element_list_install day", "element_list_install night", "mouse_list_install other",
@@ -51,17 +45,9 @@ TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
                               "element_list_kill night"}));
 }
 
-struct element_row {
-    int32_t kind;
-    int32_t resource;
-    int32_t x, y;
-    int32_t offset_x, offset_y;
-    uint32_t flags;
-};
-
 TEST_F(climb_connected, ListsAsDeclared) {
     place();
-    const element_row rows[2][2] = {
+    const kit::element_fields rows[2][2] = {
         {{element_static_image, 101, 0, 0, 0, 0, 1}, {element_needle, 102, 151, 152, 37, 11, 3}},
         {{element_static_image, 104, 0, 0, 0, 0, 5}, {element_needle, 103, 151, 152, 37, 11, 7}},
     };
@@ -73,38 +59,29 @@ TEST_F(climb_connected, ListsAsDeclared) {
         EXPECT_EQ(list[0]->next_element_list[1], nullptr);
         EXPECT_EQ(list[1]->next_element_list, nullptr);
         for (int i = 0; i < 2; ++i) {
-            const element_row& want = rows[l][i];
-            const element_header* e = list[static_cast<size_t>(i)];
-            EXPECT_EQ(e->kind, want.kind);
-            EXPECT_EQ(e->resource_id, want.resource);
-            EXPECT_EQ(e->position.x, want.x);
-            EXPECT_EQ(e->position.y, want.y);
-            EXPECT_EQ(e->offset.x, want.offset_x);
-            EXPECT_EQ(e->offset.y, want.offset_y);
-            EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
-            EXPECT_EQ(e->gauge, host_.header(module_));
+            kit::expect_element(list[static_cast<size_t>(i)], rows[l][i], header());
         }
         EXPECT_EQ(list[0]->failure_list, nullptr);
-        air_data_test::expect_failures(list[1]->failure_list, {{19, 2}, {3, 2}});
+        kit::expect_failures(list[1]->failure_list, {{19, 2}, {3, 2}});
         const auto* n = reinterpret_cast<const needle_element*>(list[1]);
         EXPECT_EQ(n->var.token, 65);
         EXPECT_NE(n->callback, nullptr);
         EXPECT_EQ(n->second_point.x, 135);
         EXPECT_EQ(n->second_point.y, 11);
         EXPECT_EQ(n->setting, 6);
-        air_data_test::expect_table(
-            n, {{-7800, 267, 160}, {-1300, 132, 258}, {0, 0, 149}, {1300, 132, 31}, {7800, 268, 131}});
+        kit::expect_table(n, {{-7800, 267, 160}, {-1300, 132, 258}, {0, 0, 149}, {1300, 132, 31}, {7800, 268, 131}});
     }
     const auto* d = reinterpret_cast<const needle_element*>(needle_of(day_));
     const auto* k = reinterpret_cast<const needle_element*>(needle_of(night_));
     EXPECT_NE(d->table, k->table);
     EXPECT_EQ(d->header.failure_list, k->header.failure_list);
-    air_data_test::expect_mouse_list(host_.mouse_list(gauge_),
-                                     {
-                                         {mouse_region, 0, 0, 0, 0, cursor_none, 0xa01f, 0, false},
-                                         {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                         {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-                                     });
+    kit::expect_mouse_rows(mouse_list(),
+                           {
+                               {mouse_region, 0, 0, 0, 0, cursor_none, 0xa01f, 0, 0, false},
+                               {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                               {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                           },
+                           kit::first_row::sized_by_host);
 }
 
 struct speed_case {
@@ -128,7 +105,7 @@ TEST_P(speed, NeedleIsHeldWithinSixThousandFeetPerMinute) {
     host_.set_f64(vertical_speed_token, c.in);
     host_.update(gauge_);
     const element_header* n = needle_of(day_);
-    EXPECT_EQ(air_data_test::shown(host_, n).values[0], c.out);
+    EXPECT_EQ(value(n), c.out);
     EXPECT_EQ(reinterpret_cast<const needle_element*>(n)->var.value.f64, c.out) << "written back";
 }
 
@@ -148,20 +125,20 @@ TEST_F(climb_connected, ChangeOfLightingDrawsTheNewListWithItsOwnLastNeedle) {
     host_.frame();
     EXPECT_EQ(host_.plotted_root(gauge_), night_);
     EXPECT_EQ(host_.values(needle_of(night_)), nullptr) << "drawn as initialize left it";
-    EXPECT_EQ(air_data_test::shown(host_, needle_of(day_)).values[0], 2000.0) << "the old list was updated";
+    EXPECT_EQ(value(needle_of(day_)), 2000.0) << "the old list was updated";
     host_.set_f64(vertical_speed_token, 3000);
     host_.frame();
-    EXPECT_EQ(air_data_test::shown(host_, needle_of(night_)).values[0], 3000.0);
-    EXPECT_EQ(air_data_test::shown(host_, needle_of(day_)).values[0], 2000.0);
+    EXPECT_EQ(value(needle_of(night_)), 3000.0);
+    EXPECT_EQ(value(needle_of(day_)), 2000.0);
 
     // Back to day: the day needle shows 2000, its last update, for one frame.
     host_.master_write(night_word, 0);
     host_.set_f64(vertical_speed_token, -500);
     host_.frame();
     EXPECT_EQ(host_.plotted_root(gauge_), day_);
-    EXPECT_EQ(air_data_test::shown(host_, needle_of(day_)).values[0], 2000.0);
+    EXPECT_EQ(value(needle_of(day_)), 2000.0);
     host_.frame();
-    EXPECT_EQ(air_data_test::shown(host_, needle_of(day_)).values[0], -500.0);
+    EXPECT_EQ(value(needle_of(day_)), -500.0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST_F(climb, WithoutABlockTheDayListStaysActive) {
         host_.frame();
         EXPECT_EQ(host_.plotted_root(gauge_), day_);
     }
-    EXPECT_EQ(air_data_test::shown(host_, needle_of(day_)).values[0], -100.0);
+    EXPECT_EQ(value(needle_of(day_)), -100.0);
     EXPECT_EQ(host_.values(needle_of(night_)), nullptr);
     host_.kill(gauge_);
     gauge_ = host_.place(module_);

@@ -1,55 +1,36 @@
-// Linux: a gauge's frame rendered by the stand-in host, and reads of its pixels along a needle's
-// bearing, to check that a needle and the dial's mark for the same value meet.
+// Linux: an air data instrument's frame rendered by the stand-in host, and reads of its pixels
+// along a needle's bearing, to check that a needle and the dial's mark for the same value meet.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <vector>
 
 #include "art/bmp.h"
 #include "art/dial_math.h"
 #include "host/panel_host.h"
 #include "host/render.h"
+#include "tests/kit/frames.h"
 
 namespace air_data_test {
 
-struct pixel {
-    int r, g, b, a;
-};
-
-inline pixel pixel_at(const host::rgba_image& img, double x, double y) {
-    auto c = img.at(static_cast<int>(x), static_cast<int>(y));
-    return {c[0], c[1], c[2], c[3]};
-}
-
 // The pixel at radius r on the bearing `angle` (degrees clockwise from 12 o'clock) about a pixel
 // point of the gauge, as the host turns needles about it.
-inline pixel on_bearing(const host::rgba_image& img, point centre, double angle, double r) {
+inline kit::rgba on_bearing(const host::rgba_image& img, point centre, double angle, double r) {
     art::xy p = art::on_bearing(centre.x + 0.5, centre.y + 0.5, angle, r);
-    return pixel_at(img, p.x, p.y);
+    return kit::pixel_at(img, p.x, p.y);
 }
 
-inline bool light(pixel p) {
+inline bool light(kit::rgba p) {
     return p.a == 255 && p.r + p.g + p.b > 540;
 }
 
-inline bool red(pixel p) {
+inline bool red(kit::rgba p) {
     return p.a == 255 && p.r > 170 && p.g < 90 && p.b < 90;
 }
 
-inline bool amber(pixel p) {
+inline bool amber(kit::rgba p) {
     return p.a == 255 && p.r > 200 && p.g > 110 && p.g < 210 && p.b < 80;
-}
-
-// Writes the frame as a PNG into $AIR_DATA_FRAMES, when set, to look at.
-inline void keep_frame(const host::rgba_image& img, const std::string& name) {
-    if (const char* dir = std::getenv("AIR_DATA_FRAMES")) {
-        host::write_png(img, std::string(dir) + "/" + name + ".png");
-    }
 }
 
 // The gauge's dial alone (its first element's picture), drawn as the host draws it.

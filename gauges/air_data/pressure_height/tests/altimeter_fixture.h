@@ -1,7 +1,8 @@
 // A barometric altimeter on a fresh stand-in host, with its elements by drawing order.
 #pragma once
 
-#include "gauges/air_data/common/tests/air_data_test_support.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 enum altimeter_element {
     dial_day = 0,
@@ -27,7 +28,7 @@ constexpr int32_t millibar_token = 75;
 constexpr int32_t inch_token = 76;
 constexpr int32_t failure_token = 286;
 
-class altimeter : public air_data_test::gauge_fixture {
+class altimeter : public kit::gauge_test {
  protected:
-    void place() { gauge_fixture::place("pressure_height"); }
+    void place() { gauge_test::place("pressure_height"); }
 };

@@ -12,7 +12,7 @@ int light_pixels_in_window(const host::rgba_image& img, int x, int width) {
     int count = 0;
     for (int dx = 3; dx < width - 3; ++dx) {
         for (int y = 86 + 12; y < 86 + 33; ++y) {
-            count += air_data_test::light(air_data_test::pixel_at(img, x + dx, y)) ? 1 : 0;
+            count += air_data_test::light(kit::pixel_at(img, x + dx, y)) ? 1 : 0;
         }
     }
     return count;
@@ -32,8 +32,8 @@ TEST_F(altimeter, NeedleMeetsItsMarkAndTheDrumsShowDigits) {
         host_.set_f64(inch_token, 29.92);
         host_.update(gauge_);
         host::rgba_image frame = host::render_gauge(host_, gauge_);
-        air_data_test::keep_frame(frame, "pressure_height_" + std::to_string(int(feet)));
-        double a = host::needle_angle(n, shown(needle_day).values[0]);
+        kit::keep_frame(frame, "pressure_height_" + std::to_string(int(feet)));
+        double a = host::needle_angle(n, value(needle_day));
         EXPECT_TRUE(air_data_test::light(on_bearing(dial, centre, a, 130))) << "the hundreds mark";
         EXPECT_TRUE(air_data_test::light(on_bearing(frame, centre, a, 110))) << "the needle";
         EXPECT_FALSE(air_data_test::light(on_bearing(frame, centre, a + 18, 110)));
@@ -51,11 +51,11 @@ TEST_F(altimeter, FailureFlagCoversTheCounter) {
     host_.set_i32(failure_token, 1);
     host_.update(gauge_);
     host::rgba_image frame = host::render_gauge(host_, gauge_);
-    air_data_test::keep_frame(frame, "pressure_height_failure");
-    EXPECT_TRUE(air_data_test::red(air_data_test::pixel_at(frame, 75, 90)));
+    kit::keep_frame(frame, "pressure_height_failure");
+    EXPECT_TRUE(air_data_test::red(kit::pixel_at(frame, 75, 90)));
     host_.set_i32(failure_token, 0);
     host_.update(gauge_);
-    EXPECT_FALSE(air_data_test::red(air_data_test::pixel_at(host::render_gauge(host_, gauge_), 75, 90)));
+    EXPECT_FALSE(air_data_test::red(kit::pixel_at(host::render_gauge(host_, gauge_), 75, 90)));
 }
 
 }  // namespace

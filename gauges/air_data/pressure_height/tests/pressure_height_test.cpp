@@ -15,8 +15,7 @@ constexpr uint32_t night_word = offsetof(master_block, night_lighting);
 class altimeter_connected : public altimeter {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        host_.master_write(night_word, 0);
+        ASSERT_TRUE(create_block({{night_word, 0}}));
         place();
     }
 };
@@ -24,14 +23,9 @@ class altimeter_connected : public altimeter {
 // ---- records ----
 
 TEST_F(altimeter_connected, HeaderAndVariables) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "pressure_height");
-    EXPECT_EQ(h->size_word, 50u);
-    EXPECT_EQ(h->version, 0x262u);
-    EXPECT_EQ(host::panel_host::roots(h).size(), 1u);
-    ASSERT_EQ(host_.registered_variables().size(), 2u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 279);
-    EXPECT_EQ(host_.registered_variables()[1]->token, 10);
+    kit::expect_header(header(), "pressure_height", 50);
+    EXPECT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{279, 10}));
     EXPECT_EQ(host_.query(gauge_), 16);
 }
 
@@ -57,29 +51,30 @@ const element_row element_table[] = {
 };
 
 TEST_F(altimeter_connected, ElementChainAsDeclared) {
-    ASSERT_EQ(all_.size(), std::size(element_table));
-    air_data_test::expect_one_chain(all_);
-    for (size_t i = 0; i < all_.size(); ++i) {
+    const std::vector<element_header*> all = elements();
+    ASSERT_EQ(all.size(), std::size(element_table));
+    kit::expect_chain(all);
+    for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const element_row& want = element_table[i];
-        const element_header* e = all_[i];
+        const element_header* e = all[i];
         EXPECT_EQ(e->kind, want.kind);
         EXPECT_EQ(e->resource_id, want.resource);
         EXPECT_EQ(e->position.x, want.x);
         EXPECT_EQ(e->position.y, want.y);
         EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
-        EXPECT_EQ(e->gauge, host_.header(module_));
+        EXPECT_EQ(e->gauge, header());
         if (want.kind != element_needle) {
             EXPECT_EQ(e->offset.x, 0);
             EXPECT_EQ(e->offset.y, 0);
         }
         switch (want.failures) {
             case 1:
-                air_data_test::expect_failures(e->failure_list, {{7, 1}, {3, 2}, {1, 1}});
+                kit::expect_failures(e->failure_list, {{7, 1}, {3, 2}, {1, 1}});
                 EXPECT_EQ(e->failure_list, element(pair_day)->failure_list) << "one drum list";
                 break;
             case 2:
-                air_data_test::expect_failures(e->failure_list, {{7, 2}, {3, 2}});
+                kit::expect_failures(e->failure_list, {{7, 2}, {3, 2}});
                 break;
             default:
                 EXPECT_EQ(e->failure_list, nullptr);
@@ -103,7 +98,7 @@ TEST_F(altimeter_connected, ElementChainAsDeclared) {
             EXPECT_EQ(n->second_point.x, 100);
             EXPECT_EQ(n->second_point.y, 13);
             EXPECT_EQ(n->setting, 0);
-            air_data_test::expect_table(n, {{0, 151, 36}, {500, 151, 265}, {1000, 151, 36}});
+            kit::expect_table(n, {{0, 151, 36}, {500, 151, 265}, {1000, 151, 36}});
         } else if (want.kind == element_icon) {
             const auto* c = reinterpret_cast<const icon_element*>(e);
             EXPECT_EQ(c->var.token, want.token);
@@ -149,15 +144,15 @@ TEST_F(altimeter_connected, BaroWindowsAsDeclared) {
 }
 
 TEST_F(altimeter_connected, KnobRaisesTheBaroEvents) {
-    air_data_test::expect_mouse_list(
-        host_.mouse_list(gauge_),
-        {
-            {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, false},
-            {mouse_child, 10, 240, 30, 60, cursor_decrease, 0, mouse_click | mouse_repeat, true},
-            {mouse_child, 40, 240, 30, 60, cursor_increase, 0, mouse_click | mouse_repeat, true},
-            {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-            {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-        });
+    kit::expect_mouse_rows(mouse_list(),
+                           {
+                               {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, 0, false},
+                               {mouse_child, 10, 240, 30, 60, cursor_decrease, 0, mouse_click | mouse_repeat, 0, true},
+                               {mouse_child, 40, 240, 30, 60, cursor_increase, 0, mouse_click | mouse_repeat, 0, true},
+                               {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                               {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                           },
+                           kit::first_row::sized_by_host);
     host_.click(gauge_, 25, 270);  // down
     host_.repeat(gauge_, 25, 270);
     host_.click(gauge_, 55, 250);  // up
@@ -165,7 +160,7 @@ TEST_F(altimeter_connected, KnobRaisesTheBaroEvents) {
     host_.click(gauge_, 75, 270);  // beside the knob
     host_.click(gauge_, 25, 235);
     using keys = std::vector<std::pair<uint32_t, int32_t>>;
-    EXPECT_EQ(air_data_test::keys(host_), (keys{{65884, 0}, {65884, 0}, {65883, 0}, {65883, 0}}));
+    EXPECT_EQ(events(), (keys{{65884, 0}, {65884, 0}, {65883, 0}, {65883, 0}}));
 }
 
 // ---- needle and drums ----
@@ -193,15 +188,15 @@ TEST_P(altitude, NeedleAndDrums) {
     host_.update(gauge_);
     for (int lit : {0, 1}) {
         SCOPED_TRACE(lit != 0 ? "night copy" : "day copy");
-        EXPECT_EQ(shown(needle_day + lit).values[0], c.needle);
-        EXPECT_FALSE(std::signbit(shown(needle_day + lit).values[0]));
+        EXPECT_EQ(value(needle_day + lit), c.needle);
+        EXPECT_FALSE(std::signbit(value(needle_day + lit)));
         EXPECT_EQ(reinterpret_cast<needle_element*>(element(needle_day + lit))->var.value.f64, c.needle);
-        EXPECT_EQ(shown(ten_thousands_day + lit).values[1], c.ten_thousands);
-        EXPECT_EQ(shown(thousands_day + lit).values[1], c.thousands);
-        EXPECT_EQ(shown(hundreds_day + lit).values[1], c.hundreds);
-        EXPECT_EQ(shown(pair_day + lit).values[1], c.tens_units);
+        EXPECT_EQ(value(ten_thousands_day + lit, 1), c.ten_thousands);
+        EXPECT_EQ(value(thousands_day + lit, 1), c.thousands);
+        EXPECT_EQ(value(hundreds_day + lit, 1), c.hundreds);
+        EXPECT_EQ(value(pair_day + lit, 1), c.tens_units);
         for (int drum : {pair_day, hundreds_day, thousands_day, ten_thousands_day}) {
-            EXPECT_EQ(shown(drum + lit).values[0], 1.0) << "the drums do not move sideways";
+            EXPECT_EQ(value(drum + lit), 1.0) << "the drums do not move sideways";
         }
     }
 }
@@ -239,8 +234,8 @@ TEST_P(baro, WindowsShowTheSettings) {
     host_.set_f64(millibar_token, c.millibars);
     host_.set_f64(inch_token, c.inches);
     host_.update(gauge_);
-    EXPECT_EQ(shown(millibar_window).text, c.millibar_text);
-    EXPECT_EQ(shown(inch_window).text, c.inch_text);
+    EXPECT_EQ(text(millibar_window), c.millibar_text);
+    EXPECT_EQ(text(inch_window), c.inch_text);
     // the callbacks hand the value back unchanged
     const auto* mb = reinterpret_cast<const string_element*>(element(millibar_window));
     if (!std::isnan(c.millibars)) {

@@ -17,10 +17,10 @@ TEST_F(altimeter, WithoutABlockItStaysInDayAndWorks) {
     EXPECT_TRUE(hidden(dial_night));
     EXPECT_FALSE(hidden(flag_day));
     EXPECT_TRUE(hidden(flag_night));
-    EXPECT_EQ(shown(needle_day).values[0], 700.0);
-    EXPECT_EQ(shown(millibar_window).text, "1013");
+    EXPECT_EQ(value(needle_day), 700.0);
+    EXPECT_EQ(text(millibar_window), "1013");
     host_.click(gauge_, 55, 270);
-    EXPECT_EQ(air_data_test::keys(host_), (std::vector<std::pair<uint32_t, int32_t>>{{65883, 0}}));
+    EXPECT_EQ(events(), (std::vector<std::pair<uint32_t, int32_t>>{{65883, 0}}));
     EXPECT_FALSE(host_.master_open());
 }
 

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "gauges/air_data/common/tests/air_data_test_support.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
+#include "tests/kit/working_folder.h"
 
 // Elements in drawing order.
 enum radar_element {
@@ -31,8 +34,13 @@ constexpr int32_t altitude_token = 73;
 // The knob's zones: the left one turns the setting down, the right one up.
 constexpr int32_t knob_down_x = 255, knob_up_x = 285, knob_y = 270;
 
+// The settings file, below the working folder.
+inline std::filesystem::path settings_file() {
+    return std::filesystem::current_path() / "gauges" / "height_unit.dat";
+}
+
 inline void write_settings_bytes(const std::string& bytes) {
-    std::ofstream out(air_data_test::settings_file(), std::ios::binary | std::ios::trunc);
+    std::ofstream out(settings_file(), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -44,7 +52,7 @@ inline void write_settings(int32_t feet) {
 }
 
 inline std::optional<std::string> settings_bytes() {
-    std::ifstream in(air_data_test::settings_file(), std::ios::binary);
+    std::ifstream in(settings_file(), std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
@@ -64,11 +72,11 @@ inline double metres_for(double feet) {
     return 0.0;
 }
 
-class radar : public air_data_test::gauge_fixture {
+class radar : public kit::gauge_test {
  protected:
     // Places the gauge; the settings file holds `file_value` first, or is absent.
     void start(std::optional<int32_t> file_value = std::nullopt) {
-        std::filesystem::remove(air_data_test::settings_file());
+        std::filesystem::remove(settings_file());
         if (file_value) {
             write_settings(*file_value);
         }
@@ -82,7 +90,7 @@ class radar : public air_data_test::gauge_fixture {
         host_.set_f64(ground_elevation_token, 0.0);
         host_.set_f64(on_ground_token, 0.0);
         host_.set_i32(instrument_off_token, 0);
-        host_.update(gauge_);
+        update();
     }
 
     int32_t setting() const { return static_cast<int32_t>(value(index_day)); }

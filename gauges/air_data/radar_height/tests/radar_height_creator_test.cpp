@@ -10,8 +10,7 @@
 
 namespace {
 
-air_data_test::working_folder* const folder = static_cast<air_data_test::working_folder*>(
-    ::testing::AddGlobalTestEnvironment(new air_data_test::working_folder("radar_height_creator_tests")));
+kit::working_folder* const folder = kit::working_folder::add("radar_height_creator_tests");
 
 constexpr uint32_t night_word = offsetof(master_block, night_lighting);
 constexpr uint32_t dh_lamp_word = offsetof(master_block, dh_lamp);
@@ -38,8 +37,8 @@ TEST_F(radar, CreatesTheBlockThatLaterGaugesConnectToAndGivesItBackAtKill) {
     // A gauge initialised after it connects: it follows the lighting word.
     host::loaded_module* late = host_.load("pressure_height");
     host::placed_gauge* late_gauge = host_.place(late);
-    std::vector<element_header*> late_elements = air_data_test::elements_of(host_.header(late));
-    std::vector<element_header*> early_elements = air_data_test::elements_of(host_.header(early));
+    std::vector<element_header*> late_elements = kit::elements_of(host_.header(late));
+    std::vector<element_header*> early_elements = kit::elements_of(host_.header(early));
     host_.master_write(night_word, 1);
     host_.update(late_gauge);
     host_.update(early_gauge);

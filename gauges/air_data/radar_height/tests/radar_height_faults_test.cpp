@@ -7,8 +7,7 @@
 
 namespace {
 
-air_data_test::working_folder* const folder = static_cast<air_data_test::working_folder*>(
-    ::testing::AddGlobalTestEnvironment(new air_data_test::working_folder("radar_height_faults_tests")));
+kit::working_folder* const folder = kit::working_folder::add("radar_height_faults_tests");
 
 class radar_faults : public radar {
  protected:
@@ -54,7 +53,7 @@ TEST_F(radar_faults, UnwritableFileSavesNothing) {
     gauge_ = host_.place(module_);
     std::filesystem::remove_all(std::filesystem::current_path() / "gauges");
     host_.kill(gauge_);
-    EXPECT_FALSE(std::filesystem::exists(air_data_test::settings_file()));
+    EXPECT_FALSE(std::filesystem::exists(settings_file()));
     std::filesystem::create_directories(std::filesystem::current_path() / "gauges");
 }
 

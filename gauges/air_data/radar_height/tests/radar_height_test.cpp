@@ -8,8 +8,7 @@
 
 namespace {
 
-air_data_test::working_folder* const folder = static_cast<air_data_test::working_folder*>(
-    ::testing::AddGlobalTestEnvironment(new air_data_test::working_folder("radar_height_tests")));
+kit::working_folder* const folder = kit::working_folder::add("radar_height_tests");
 
 constexpr uint32_t dh_lamp_word = offsetof(master_block, dh_lamp);
 constexpr uint32_t decision_height_word = offsetof(master_block, decision_height);
@@ -18,12 +17,11 @@ constexpr uint32_t night_word = offsetof(master_block, night_lighting);
 class radar_connected : public radar {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        host_.master_write(night_word, 0);
-        host_.master_write(dh_lamp_word, -7);
-        host_.master_write(decision_height_word, -7);
-        host_.master_write(offsetof(master_block, creation_mark_a), 77);
-        host_.master_write(offsetof(master_block, creation_mark_b), 78);
+        ASSERT_TRUE(create_block({{night_word, 0},
+                                  {dh_lamp_word, -7},
+                                  {decision_height_word, -7},
+                                  {offsetof(master_block, creation_mark_a), 77},
+                                  {offsetof(master_block, creation_mark_b), 78}}));
     }
 };
 
@@ -31,15 +29,9 @@ class radar_connected : public radar {
 
 TEST_F(radar_connected, HeaderVariablesAndRoutineOrder) {
     start();
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "height_unit");
-    EXPECT_EQ(h->size_word, 50u);
-    EXPECT_EQ(h->version, 0x262u);
-    EXPECT_EQ(host::panel_host::roots(h).size(), 1u);
-    ASSERT_EQ(host_.registered_variables().size(), 3u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 10);
-    EXPECT_EQ(host_.registered_variables()[1]->token, 2);
-    EXPECT_EQ(host_.registered_variables()[2]->token, 279);
+    kit::expect_header(header(), "height_unit", 50);
+    EXPECT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{10, 2, 279}));
     EXPECT_EQ(host_.query(gauge_), 9);
 
     // The update step runs before the list: the night set shows from the update that reads it,
@@ -75,20 +67,15 @@ const element_row element_table[] = {
 
 TEST_F(radar_connected, ElementChainAsDeclared) {
     start();
-    ASSERT_EQ(all_.size(), std::size(element_table));
-    air_data_test::expect_one_chain(all_);
-    for (size_t i = 0; i < all_.size(); ++i) {
+    const std::vector<element_header*> all = elements();
+    ASSERT_EQ(all.size(), std::size(element_table));
+    kit::expect_chain(all);
+    for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const element_row& want = element_table[i];
-        const element_header* e = all_[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->offset.x, want.offset_x);
-        EXPECT_EQ(e->offset.y, want.offset_y);
-        EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
-        EXPECT_EQ(e->gauge, host_.header(module_));
+        const element_header* e = all[i];
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, want.offset_x, want.offset_y, want.flags},
+                            header());
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
         if (want.kind == element_needle) {
@@ -99,7 +86,7 @@ TEST_F(radar_connected, ElementChainAsDeclared) {
             EXPECT_EQ(n->second_point.y, want.second_y);
             EXPECT_EQ(n->setting, 6);
             EXPECT_EQ(n->row_count, want.table_rows);
-            air_data_test::expect_failures(e->failure_list, {{1, 2}});
+            kit::expect_failures(e->failure_list, {{1, 2}});
         } else if (want.kind == element_icon) {
             const auto* c = reinterpret_cast<const icon_element*>(e);
             EXPECT_EQ(c->var.token, 0);
@@ -111,33 +98,32 @@ TEST_F(radar_connected, ElementChainAsDeclared) {
         }
     }
     // Each needle has its own copy of its table; the four share one failure list.
-    const std::vector<air_data_test::table_row> dh_rows = {{0, 150, 26}, {500, 150, 278}, {2500, 29, 120}};
-    const std::vector<air_data_test::table_row> ra_rows = {
-        {0, 150, 26}, {500, 150, 278}, {2500, 29, 120}, {2600, 50, 75}};
-    air_data_test::expect_table(needle(index_day), dh_rows);
-    air_data_test::expect_table(needle(index_night), dh_rows);
-    air_data_test::expect_table(needle(needle_day), ra_rows);
-    air_data_test::expect_table(needle(needle_night), ra_rows);
-    EXPECT_NE(needle(index_day)->table, needle(index_night)->table);
-    EXPECT_NE(needle(needle_day)->table, needle(needle_night)->table);
+    const std::vector<kit::table_row> dh_rows = {{0, 150, 26}, {500, 150, 278}, {2500, 29, 120}};
+    const std::vector<kit::table_row> ra_rows = {{0, 150, 26}, {500, 150, 278}, {2500, 29, 120}, {2600, 50, 75}};
+    kit::expect_table(as<needle_element>(index_day), dh_rows);
+    kit::expect_table(as<needle_element>(index_night), dh_rows);
+    kit::expect_table(as<needle_element>(needle_day), ra_rows);
+    kit::expect_table(as<needle_element>(needle_night), ra_rows);
+    EXPECT_NE(as<needle_element>(index_day)->table, as<needle_element>(index_night)->table);
+    EXPECT_NE(as<needle_element>(needle_day)->table, as<needle_element>(needle_night)->table);
     EXPECT_EQ(element(index_day)->failure_list, element(needle_night)->failure_list);
     // callbacks: the index pair, the needle pair and the flag pair share theirs
-    EXPECT_EQ(needle(index_day)->callback, needle(index_night)->callback);
-    EXPECT_EQ(needle(needle_day)->callback, needle(needle_night)->callback);
-    EXPECT_NE(needle(index_day)->callback, needle(needle_day)->callback);
+    EXPECT_EQ(as<needle_element>(index_day)->callback, as<needle_element>(index_night)->callback);
+    EXPECT_EQ(as<needle_element>(needle_day)->callback, as<needle_element>(needle_night)->callback);
+    EXPECT_NE(as<needle_element>(index_day)->callback, as<needle_element>(needle_day)->callback);
 }
 
 TEST_F(radar_connected, MouseListAsDeclared) {
     start();
-    air_data_test::expect_mouse_list(
-        host_.mouse_list(gauge_),
-        {
-            {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, false},
-            {mouse_child, 240, 240, 30, 60, cursor_decrease, 0, mouse_click | mouse_repeat, true},
-            {mouse_child, 270, 240, 30, 60, cursor_increase, 0, mouse_click | mouse_repeat, true},
-            {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-            {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-        });
+    kit::expect_mouse_rows(mouse_list(),
+                           {
+                               {mouse_region, 0, 0, 0, 0, cursor_none, 0xa101, 0, 0, false},
+                               {mouse_child, 240, 240, 30, 60, cursor_decrease, 0, mouse_click | mouse_repeat, 0, true},
+                               {mouse_child, 270, 240, 30, 60, cursor_increase, 0, mouse_click | mouse_repeat, 0, true},
+                               {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                               {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+                           },
+                           kit::first_row::sized_by_host);
     // Clicks outside the zones change nothing; the knob raises no key events.
     host_.click(gauge_, 200, 270);
     host_.click(gauge_, 255, 230);
@@ -205,7 +191,7 @@ TEST_P(height, FlagsAndLamp) {
         host_.set_f64(on_ground_token, c.on_ground);
         host_.update(gauge_);
         EXPECT_DOUBLE_EQ(value(needle_day), c.height);
-        EXPECT_EQ(needle(needle_day)->var.value.f64, value(needle_day)) << "written back into the record";
+        EXPECT_EQ(as<needle_element>(needle_day)->var.value.f64, value(needle_day)) << "written back into the record";
         EXPECT_EQ(value(needle_night), value(needle_day));
         // the lamp, its block word and the day flag follow in the same update
         EXPECT_EQ(!hidden(dh_lamp_icon), c.lamp);
@@ -239,7 +225,7 @@ TEST_F(radar_connected, OnGroundHoldsTheNeedleAtZeroLightsTheLampAndKeepsTheFlag
         host_.update(gauge_);
         host_.update(gauge_);
         EXPECT_EQ(value(needle_day), 0.0);
-        EXPECT_EQ(needle(needle_day)->var.value.f64, 0.0);
+        EXPECT_EQ(as<needle_element>(needle_day)->var.value.f64, 0.0);
         EXPECT_FALSE(hidden(dh_lamp_icon)) << "lit even with a decision height of 0";
         EXPECT_EQ(host_.master_read(dh_lamp_word), 1);
         EXPECT_FALSE(hidden(flag_day)) << "the flag keeps its state";
@@ -326,7 +312,7 @@ TEST_F(radar_connected, MissingFileKeepsTheDefaultAndKillWritesTheSetting) {
     host_.update(gauge_);
     EXPECT_EQ(setting(), 200);
     EXPECT_EQ(host_.master_read(decision_height_word), 200);
-    EXPECT_FALSE(std::filesystem::exists(air_data_test::settings_file()));
+    EXPECT_FALSE(std::filesystem::exists(settings_file()));
     host_.kill(gauge_);
     EXPECT_EQ(settings_bytes(), std::string("\xC8\x00\x00\x00", 4));
 }
@@ -336,7 +322,7 @@ TEST_F(radar_connected, FileValueStandsFromTheFirstUpdate) {
     EXPECT_EQ(host_.master_read(decision_height_word), 1000);
     host_.update(gauge_);
     EXPECT_EQ(setting(), 1000);
-    EXPECT_EQ(needle(index_day)->var.value.f64, 1000.0);
+    EXPECT_EQ(as<needle_element>(index_day)->var.value.f64, 1000.0);
 }
 
 class out_of_range_file : public radar_connected, public ::testing::WithParamInterface<int32_t> {};
@@ -366,7 +352,7 @@ class short_file : public radar_connected, public ::testing::WithParamInterface<
 TEST_P(short_file, LeavesTheSettingAsItWas) {
     {
         const std::string& bytes = GetParam();
-        std::filesystem::remove(air_data_test::settings_file());
+        std::filesystem::remove(settings_file());
         write_settings_bytes(bytes);
         place("radar_height");
         host_.update(gauge_);

@@ -63,12 +63,12 @@ class primary : public attitude_gauge {
     explicit primary(bool with_master = false) : attitude_gauge("primary_horizon", with_master) {}
 
     element_header* at(primary_element e, size_t which = day) const { return element(which, e); }
-    bool shown_now(primary_element e, size_t which = day) const { return !hidden(at(e, which)); }
-    double ball_pitch(size_t which = day) const { return shown(at(ball, which), 1); }
-    double ball_bank(size_t which = day) const { return shown(at(ball, which), 2); }
-    double ring_bank(size_t which = day) const { return shown(at(ring, which), 2); }
-    double pitch_bar_out(size_t which = day) const { return shown(at(pitch_bar, which), 1); }
-    double roll_bar_out(size_t which = day) const { return shown(at(roll_bar, which), 0); }
+    bool shown_now(primary_element e, size_t which = day) const { return visible(at(e, which)); }
+    double ball_pitch(size_t which = day) const { return value(at(ball, which), 1); }
+    double ball_bank(size_t which = day) const { return value(at(ball, which), 2); }
+    double ring_bank(size_t which = day) const { return value(at(ring, which), 2); }
+    double pitch_bar_out(size_t which = day) const { return value(at(pitch_bar, which), 1); }
+    double roll_bar_out(size_t which = day) const { return value(at(roll_bar, which), 0); }
 };
 
 class primary_with_master : public primary {

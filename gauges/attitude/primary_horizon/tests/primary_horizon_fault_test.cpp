@@ -14,39 +14,35 @@ constexpr size_t flight_director_on = offsetof(master_block, flight_director_on)
 constexpr size_t fd_pitch_bias = offsetof(master_block, fd_pitch_bias);
 
 TEST(PrimaryHorizonUnmapped, BlockThatCannotBeMappedCountsAsAbsent) {
-    host::panel_host h;
-    ASSERT_TRUE(h.master_create());
-    h.master_write(offsetof(master_block, panel_power), 0);
-    h.master_write(offsetof(master_block, night_lighting), 1);
-    h.master_write(flight_director_on, 1);
-    h.master_write(offsetof(master_block, dh_lamp), 1);
-    h.master_write(fd_pitch_bias, 4);
+    kit::bench g;
+    ASSERT_TRUE(g.create_block({{offsetof(master_block, panel_power), 0},
+                                {offsetof(master_block, night_lighting), 1},
+                                {flight_director_on, 1},
+                                {offsetof(master_block, dh_lamp), 1},
+                                {fd_pitch_bias, 4}}));
     stand_in::fail_call("MapViewOfFile", 1);
-    host::loaded_module* module = h.load("primary_horizon");
-    host::placed_gauge* gauge = h.place(module);
+    g.place("primary_horizon");
     stand_in::clear_failures();
-    element_header* day_root = host::panel_host::roots(h.header(module))[0];
-    std::vector<element_header*> day_list = host::panel_host::tree(day_root);
-    h.set_f64(token::target_altitude, 1150);
-    h.set_f64(token::altitude, 1000);
-    for (int k = 0; k < 3; ++k) {
-        h.update(gauge);
-    }
+    element_header* day_root = g.roots()[0];
+    std::vector<element_header*> day_list = g.list(day);
+    g.host_.set_f64(token::target_altitude, 1150);
+    g.host_.set_f64(token::altitude, 1000);
+    g.update(3);
     // Day list, powered, director stowed, FD flag shown, lamps dark.
-    h.clear_service_calls();
-    h.update(gauge);
-    EXPECT_EQ(h.service_calls().front().target, day_root);
-    EXPECT_FALSE(host::panel_host::hidden(day_list[fd_flag]));
-    EXPECT_TRUE(host::panel_host::hidden(day_list[spd_flag]));
-    EXPECT_TRUE(host::panel_host::hidden(day_list[att_flag]));
-    EXPECT_TRUE(host::panel_host::hidden(day_list[left_dh_lamp]));
-    EXPECT_TRUE(host::panel_host::hidden(day_list[right_dh_lamp]));
-    EXPECT_TRUE(host::panel_host::hidden(day_list[pitch_bar]));
-    EXPECT_EQ(h.values(day_list[pitch_bar])->values[1], -48.0);
-    EXPECT_EQ(h.values(day_list[roll_bar])->values[0], -75.0);
-    h.click(gauge, 310, 10);
-    EXPECT_EQ(h.master_read(fd_pitch_bias), 4) << "the bias areas do nothing";
-    h.kill(gauge);
+    g.host_.clear_service_calls();
+    g.update();
+    EXPECT_EQ(g.host_.service_calls().front().target, day_root);
+    EXPECT_FALSE(g.hidden(day_list[fd_flag]));
+    EXPECT_TRUE(g.hidden(day_list[spd_flag]));
+    EXPECT_TRUE(g.hidden(day_list[att_flag]));
+    EXPECT_TRUE(g.hidden(day_list[left_dh_lamp]));
+    EXPECT_TRUE(g.hidden(day_list[right_dh_lamp]));
+    EXPECT_TRUE(g.hidden(day_list[pitch_bar]));
+    EXPECT_EQ(g.value(day_list[pitch_bar], 1), -48.0);
+    EXPECT_EQ(g.value(day_list[roll_bar], 0), -75.0);
+    g.click(310, 10);
+    EXPECT_EQ(g.read_word(fd_pitch_bias), 4) << "the bias areas do nothing";
+    g.kill();
 }
 
 class director_extremes : public primary_with_master {};
@@ -60,15 +56,15 @@ TEST_F(director_extremes, NonFiniteAndHugeInputs) {
     const int32_t tokens[] = {token::altitude, token::target_altitude,  token::gs_signal, token::mode_103,
                               token::mode_112, token::mode_108,         token::mode_106,  token::gs_deviation,
                               token::heading,  token::selected_heading, token::bank,      token::course};
-    write(flight_director_on, 1);
+    write_word(flight_director_on, 1);
     for (int32_t bias : {INT32_MIN, INT32_MAX, 0}) {
-        write(fd_pitch_bias, bias);
+        write_word(fd_pitch_bias, bias);
         for (double v : values) {
             for (int32_t t : tokens) {
                 host_.set_f64(t, v);
             }
             host_.set_i32(token::to_from, 1);
-            updates(3);
+            update(3);
             host_.click(gauge_, 10, 10);
             host_.click(gauge_, 310, 10);
         }
@@ -77,13 +73,13 @@ TEST_F(director_extremes, NonFiniteAndHugeInputs) {
     for (int32_t t : tokens) {
         host_.set_f64(t, 0.0);
     }
-    write(fd_pitch_bias, 0);
+    write_word(fd_pitch_bias, 0);
     host_.set_f64(token::target_altitude, inf);
-    updates(100);
+    update(100);
     EXPECT_EQ(pitch_bar_out(), 15.0);
     host_.set_f64(token::target_altitude, 1e300);
     host_.set_f64(token::altitude, -1e300);
-    updates(100);
+    update(100);
     EXPECT_EQ(pitch_bar_out(), 15.0);
 }
 

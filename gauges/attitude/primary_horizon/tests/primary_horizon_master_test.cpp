@@ -19,7 +19,7 @@ constexpr size_t fd_pitch_bias = offsetof(master_block, fd_pitch_bias);
 // ---- power, lighting, lamps and flags ----
 
 TEST_F(primary_with_master, PanelPowerGatesTheSpdAndAttFlags) {
-    write(panel_power, 0);
+    write_word(panel_power, 0);
     host_.set_f64(token::bank, 40.0);
     host_.update(gauge_);  // the step reads the power before the callbacks
     EXPECT_FALSE(shown_now(spd_flag));
@@ -29,22 +29,22 @@ TEST_F(primary_with_master, PanelPowerGatesTheSpdAndAttFlags) {
     EXPECT_TRUE(shown_now(att_flag));
     EXPECT_EQ(ball_bank(), 0.0);  // count 1
     EXPECT_TRUE(shown_now(speed_pointer)) << "only the failure variable hides the speed pointer";
-    write(panel_power, 3);
-    updates(2);
+    write_word(panel_power, 3);
+    update(2);
     EXPECT_FALSE(shown_now(spd_flag));
     EXPECT_FALSE(shown_now(att_flag));
-    updates(3);
+    update(3);
     EXPECT_EQ(ball_bank(), 40.0);
 }
 
 // Night makes the night list the active one from the same update: its callbacks run, generate and
 // draw use it, and the visibility words go to its copies; the day copies stay as they were.
 TEST_F(primary_with_master, NightLightingSwitchesTheWholeList) {
-    write(flight_director_on, 1);
-    updates(2);
+    write_word(flight_director_on, 1);
+    update(2);
     ASSERT_FALSE(shown_now(fd_flag, day));
-    write(night_lighting, 1);
-    write(flight_director_on, 0);
+    write_word(night_lighting, 1);
+    write_word(flight_director_on, 0);
     host_.clear_service_calls();
     host_.update(gauge_);
     EXPECT_EQ(host_.service_calls().front().service, "element_list_update");
@@ -64,7 +64,7 @@ TEST_F(primary_with_master, NightLightingSwitchesTheWholeList) {
     host_.set_f64(token::pitch, 12.0);
     host_.update(gauge_);
     EXPECT_EQ(ball_pitch(night), 12.0);
-    write(night_lighting, 0);
+    write_word(night_lighting, 0);
     host_.update(gauge_);
     EXPECT_TRUE(shown_now(fd_flag, day));
     host_.clear_service_calls();
@@ -82,7 +82,7 @@ TEST_F(primary_with_master, DecisionHeightLampsLightOnOneOnly) {
     };
     for (row r : {row{1, true}, row{0, false}, row{2, false}, row{-1, false}, row{1, true}, row{INT32_MIN, false}}) {
         SCOPED_TRACE(r.word);
-        write(dh_lamp, r.word);
+        write_word(dh_lamp, r.word);
         host_.update(gauge_);
         host_.update(gauge_);
         EXPECT_EQ(shown_now(left_dh_lamp), r.lit);
@@ -97,8 +97,8 @@ TEST_F(primary_with_master, FdFlagShownUnlessTheDirectorIsOne) {
     };
     for (row r : {row{1, false}, row{0, true}, row{2, true}, row{-1, true}, row{1, false}}) {
         SCOPED_TRACE(r.word);
-        write(flight_director_on, r.word);
-        updates(2);
+        write_word(flight_director_on, r.word);
+        update(2);
         EXPECT_EQ(shown_now(fd_flag), r.shown);
     }
 }
@@ -138,12 +138,12 @@ class director : public primary_with_master {
         host_.set_f64(token::bank, in.bank);
         host_.set_i32(token::to_from, in.to_from);
         host_.set_f64(token::course, in.course);
-        write(fd_pitch_bias, in.bias);
+        write_word(fd_pitch_bias, in.bias);
     }
     // Deployed and steady: the bars stand at their commands.
     void settle() {
-        write(flight_director_on, 1);
-        updates(200);
+        write_word(flight_director_on, 1);
+        update(200);
     }
 };
 
@@ -272,7 +272,7 @@ TEST_F(director, DeployAndStowTimings) {
     host_.update(gauge_);
     const double command = 15 - (200 - in.target + in.altitude) * 0.075;
     ASSERT_NEAR(command, 10, 1e-9);
-    write(flight_director_on, 1);
+    write_word(flight_director_on, 1);
     std::vector<double> pitch;
     std::vector<double> roll;
     for (int k = 1; k <= 130; ++k) {
@@ -291,7 +291,7 @@ TEST_F(director, DeployAndStowTimings) {
     EXPECT_EQ(roll[129], 0.0);
     EXPECT_TRUE(shown_now(pitch_bar));
 
-    write(flight_director_on, 0);
+    write_word(flight_director_on, 0);
     pitch.clear();
     roll.clear();
     std::vector<bool> visible;
@@ -346,10 +346,10 @@ TEST_F(director, RetargetStartsFromTheLastTarget) {
     }
     EXPECT_EQ(steps, (std::vector<double>{7.5, 9.5, 11.5, 12, 12}));
     // During a deploy, a new command jumps the bar to one step beyond its last target.
-    write(flight_director_on, 0);
-    updates(60);
-    write(flight_director_on, 1);
-    updates(3);
+    write_word(flight_director_on, 0);
+    update(60);
+    write_word(flight_director_on, 1);
+    update(3);
     ASSERT_EQ(pitch_bar_out(), -42.0);
     climb.target = 5000;  // command 0; the last target is 12
     set(climb);
@@ -365,7 +365,7 @@ TEST_F(director, RollCommandOfMinus75EndsItsStowAtTheFirstStep) {
     set(in);
     settle();
     ASSERT_EQ(roll_bar_out(), -75.0);
-    write(flight_director_on, 0);
+    write_word(flight_director_on, 0);
     for (int k = 0; k < 5; ++k) {
         host_.update(gauge_);
         EXPECT_EQ(roll_bar_out(), -75.0);
@@ -383,17 +383,17 @@ TEST_F(director, DirectorAlreadyOnAtTheFirstUpdate) {
     in.heading = 100;
     in.selected = 105;  // command 10
     set(in);
-    write(flight_director_on, 1);
+    write_word(flight_director_on, 1);
     host_.update(gauge_);
     EXPECT_EQ(pitch_bar_out(), 2.0);
     EXPECT_NEAR(roll_bar_out(), -74.4, 1e-9);
-    updates(3);
+    update(3);
     EXPECT_EQ(pitch_bar_out(), 8.0);
 }
 
 TEST_F(director, DirectorAlreadyOnWithCommandsOfZero) {
     set(inputs{});
-    write(flight_director_on, 1);
+    write_word(flight_director_on, 1);
     host_.update(gauge_);
     EXPECT_EQ(pitch_bar_out(), 0.0);
     EXPECT_EQ(roll_bar_out(), 0.0);
@@ -412,14 +412,14 @@ TEST_F(director, OtherDirectorWordsStowAtOnce) {
     set(in);
     settle();
     ASSERT_EQ(pitch_bar_out(), 11.25);
-    write(flight_director_on, 2);
+    write_word(flight_director_on, 2);
     host_.update(gauge_);
     EXPECT_EQ(pitch_bar_out(), -48.0);
     EXPECT_EQ(roll_bar_out(), -75.0);
     host_.update(gauge_);
     EXPECT_FALSE(shown_now(pitch_bar));
     // On again: a fresh deploy from the stowed positions.
-    write(flight_director_on, 1);
+    write_word(flight_director_on, 1);
     host_.update(gauge_);
     EXPECT_EQ(pitch_bar_out(), -46.0);
     EXPECT_NEAR(roll_bar_out(), -74.4, 1e-9);
@@ -430,15 +430,15 @@ TEST_F(director, OtherDirectorWordsStowAtOnce) {
 TEST_F(director, BiasAreasStepTheMasterWord) {
     const int32_t down_x = 10;
     const int32_t up_x = 310;
-    write(fd_pitch_bias, 0);
+    write_word(fd_pitch_bias, 0);
     for (int k = 1; k <= 10; ++k) {
         EXPECT_TRUE(host_.click(gauge_, up_x, 10));
-        EXPECT_EQ(read(fd_pitch_bias), k);
+        EXPECT_EQ(read_word(fd_pitch_bias), k);
     }
     host_.click(gauge_, up_x, 40);
-    EXPECT_EQ(read(fd_pitch_bias), 10);
+    EXPECT_EQ(read_word(fd_pitch_bias), 10);
     host_.repeat(gauge_, 5, 45);
-    EXPECT_EQ(read(fd_pitch_bias), 9);
+    EXPECT_EQ(read_word(fd_pitch_bias), 9);
     struct row {
         int32_t before;
         int32_t x;
@@ -448,29 +448,29 @@ TEST_F(director, BiasAreasStepTheMasterWord) {
                         {INT32_MAX, up_x, 10}, {100, down_x, 99},  {-100, up_x, -99}, {5, down_x, 4}};
     for (const row& r : rows) {
         SCOPED_TRACE(std::to_string(r.before) + (r.x == up_x ? " up" : " down"));
-        write(fd_pitch_bias, r.before);
+        write_word(fd_pitch_bias, r.before);
         host_.click(gauge_, r.x, 20);
-        EXPECT_EQ(read(fd_pitch_bias), r.after);
+        EXPECT_EQ(read_word(fd_pitch_bias), r.after);
     }
     // Outside the two areas nothing changes; no area raises a key event.
-    write(fd_pitch_bias, 0);
+    write_word(fd_pitch_bias, 0);
     host_.click(gauge_, 175, 20);
     host_.click(gauge_, 60, 10);
-    EXPECT_EQ(read(fd_pitch_bias), 0);
+    EXPECT_EQ(read_word(fd_pitch_bias), 0);
     EXPECT_TRUE(host_.key_events().empty());
 }
 
 // The gauge writes no word of the block but the bias, whatever it runs through.
 TEST_F(director, WritesOnlyThePitchBias) {
-    write(offsetof(master_block, decision_height), 200);
-    write(offsetof(master_block, avionics_power), 1);
-    write(flight_director_on, 1);
-    write(dh_lamp, 1);
+    write_word(offsetof(master_block, decision_height), 200);
+    write_word(offsetof(master_block, avionics_power), 1);
+    write_word(flight_director_on, 1);
+    write_word(dh_lamp, 1);
     std::vector<int32_t> before = block_words();
-    updates(40);
-    write(panel_power, 0);
-    write(night_lighting, 1);
-    updates(10);
+    update(40);
+    write_word(panel_power, 0);
+    write_word(night_lighting, 1);
+    update(10);
     host_.click(gauge_, 310, 10);
     host_.click(gauge_, 310, 10);
     host_.click(gauge_, 10, 10);
@@ -553,7 +553,7 @@ TEST_F(director, ABadSampleLeavesTheBarsFollowingTheNextCommands) {
         host_.update(gauge_);
         EXPECT_EQ(pitch_bar_out(), pitch + 2) << "the ramp starts from the last finite target";
         EXPECT_EQ(roll_bar_out(), roll + 2);
-        updates(20);
+        update(20);
         EXPECT_EQ(pitch_bar_out(), 11.25);
         EXPECT_EQ(roll_bar_out(), 10.0);
         EXPECT_TRUE(shown_now(pitch_bar));

@@ -10,16 +10,10 @@
 namespace {
 
 TEST_F(primary, HeaderAndStandaloneVariables) {
-    EXPECT_STREQ(header()->name, "primary_horizon");
-    EXPECT_EQ(header()->size_word, 89u);
-    EXPECT_EQ(header()->version, 0x262u);
+    kit::expect_header(header(), "primary_horizon", 89);
     ASSERT_EQ(roots().size(), 2u);
-    const int32_t registered[] = {349, 276, 287, 285, 275, 2,  60, 43, 354, 84,  74,  107,
-                                  109, 77,  79,  44,  43,  41, 40, 45, 103, 108, 106, 112};
-    ASSERT_EQ(host_.registered_variables().size(), std::size(registered));
-    for (size_t i = 0; i < std::size(registered); ++i) {
-        EXPECT_EQ(host_.registered_variables()[i]->token, registered[i]) << "variable " << i + 1;
-    }
+    ASSERT_EQ(registered_tokens(), (std::vector<int32_t>{349, 276, 287, 285, 275, 2,  60, 43, 354, 84,  74,  107,
+                                                         109, 77,  79,  44,  43,  41, 40, 45, 103, 108, 106, 112}));
     // token 43 has two records of its own
     EXPECT_NE(host_.registered_variables()[7], host_.registered_variables()[16]);
 }
@@ -134,6 +128,7 @@ TEST_F(primary, BothElementListsAsDeclared) {
         SCOPED_TRACE(which == day ? "day list" : "night list");
         std::vector<element_header*> all = list(which);
         ASSERT_EQ(all.size(), static_cast<size_t>(element_count));
+        kit::expect_chain(all);
         for (const element_row& r : element_table()) {
             SCOPED_TRACE("element " + std::to_string(r.e + 1));
             const element_header* e = all[r.e];
@@ -143,13 +138,6 @@ TEST_F(primary, BothElementListsAsDeclared) {
             EXPECT_EQ(e->position.y, r.y);
             EXPECT_EQ(e->image_flags, which == day ? r.day_flags : r.night_flags);
             EXPECT_EQ(e->gauge, header());
-            if (r.e + 1 < element_count) {
-                ASSERT_NE(e->next_element_list, nullptr);
-                EXPECT_EQ(e->next_element_list[0], all[r.e + 1]);
-                EXPECT_EQ(e->next_element_list[1], nullptr);
-            } else {
-                EXPECT_EQ(e->next_element_list, nullptr);
-            }
             if (r.failure_keys.empty()) {
                 EXPECT_EQ(e->failure_list, nullptr);
             } else {
@@ -212,7 +200,7 @@ TEST_F(primary, BothElementListsAsDeclared) {
 }
 
 TEST_F(primary, MouseListAsDeclared) {
-    const mouse_rect* m = host_.mouse_list(gauge_);
+    const mouse_rect* m = mouse_list();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m[0].kind, mouse_region);
     EXPECT_EQ(m[0].width, 350);  // declared 0 x 0, sized from the day face at install
@@ -300,7 +288,7 @@ TEST_F(primary, FlagsFollowTheirVariables) {
         } else {
             host_.set_f64(c.token, c.f64);
         }
-        updates(2);
+        update(2);
         EXPECT_EQ(shown_now(c.e), c.shown);
         EXPECT_EQ(shown_now(c.e, night), true) << "the night copies are left as declared";
     }
@@ -311,7 +299,7 @@ TEST_F(primary, FlagsFollowTheirVariables) {
 TEST_F(primary, LocFlagThenGlideSlopeScale) {
     host_.set_i32(token::to_from, 0);
     host_.set_i32(token::gs_scale_off, 0);
-    updates(3);
+    update(3);
     ASSERT_TRUE(shown_now(loc_flag));
     ASSERT_FALSE(shown_now(gs_scale));
     host_.set_i32(token::to_from, 1);
@@ -325,10 +313,10 @@ TEST_F(primary, LocFlagThenGlideSlopeScale) {
     EXPECT_TRUE(shown_now(gs_scale));
     // The scale's own switch hides it again; its high half does not count.
     host_.set_i32(token::gs_scale_off, 1);
-    updates(2);
+    update(2);
     EXPECT_FALSE(shown_now(gs_scale));
     host_.set_f64(token::gs_scale_off, 4294967296.0);
-    updates(2);
+    update(2);
     EXPECT_TRUE(shown_now(gs_scale));
 }
 
@@ -357,7 +345,7 @@ TEST_F(primary, PointersAsTabled) {
         host_.set_f64(c.token, c.value);
         host_.update(gauge_);
         const int k = c.e == speed_pointer ? 1 : 0;
-        EXPECT_EQ(shown(at(c.e), k), c.drawn);
+        EXPECT_EQ(value(at(c.e), k), c.drawn);
     }
     // The speed pointer keeps its result in its record; travel at the pointer's scale.
     host_.set_f64(token::speed, 0);
@@ -382,7 +370,7 @@ TEST_F(primary, SpeedPointerHidesWhileTheGyroFails) {
 // ---- attitude ball and gyro ----
 
 TEST_F(primary, PitchLimitedToTwentyFiveUpright) {
-    updates(2);
+    update(2);
     struct row {
         double pitch;
         double drawn;
@@ -416,7 +404,7 @@ TEST_F(primary, GyroFailureTopplesAsTabled) {
     int done = 1;
     for (const row& r : rows) {
         SCOPED_TRACE("count " + std::to_string(r.count));
-        updates(r.count + 1 - done);
+        update(r.count + 1 - done);
         done = r.count + 1;
         EXPECT_EQ(ball_pitch(), r.pitch);
         EXPECT_EQ(ball_bank(), r.bank);
@@ -430,17 +418,17 @@ TEST_F(primary, GyroFailureTopplesAsTabled) {
     // Recovery: the flag goes at the next update, the ball comes back along the same path.
     host_.set_i32(token::gyro_failure, 0);
     host_.set_f64(token::pitch, 0.0);
-    updates(2);
+    update(2);
     EXPECT_FALSE(shown_now(att_flag));
     EXPECT_EQ(ball_bank(), 29.0);
-    updates(90);
+    update(90);
     EXPECT_EQ(ball_bank(), 45.0);
 }
 
 // Kill and a new install and initialize within the same load keep the module's words.
 TEST_F(primary, KillKeepsTheGyroWords) {
     host_.set_i32(token::gyro_failure, 1);
-    updates(31);
+    update(31);
     host_.kill(gauge_);
     gauge_ = host_.place(module_);
     host_.set_i32(token::gyro_failure, 0);

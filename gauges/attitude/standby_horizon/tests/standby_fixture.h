@@ -22,10 +22,10 @@ class standby : public attitude_gauge {
     explicit standby(bool with_master = false) : attitude_gauge("standby_horizon", with_master) {}
 
     element_header* at(standby_element e) const { return element(0, e); }
-    double ball_pitch(standby_element ball = day_ball) const { return shown(at(ball), 1); }
-    double ball_bank(standby_element ball = day_ball) const { return shown(at(ball), 2); }
-    double ring_bank(standby_element ring = day_ring) const { return shown(at(ring), 2); }
-    bool flag_shown() const { return !hidden(at(off_flag)); }
+    double ball_pitch(standby_element ball = day_ball) const { return value(at(ball), 1); }
+    double ball_bank(standby_element ball = day_ball) const { return value(at(ball), 2); }
+    double ring_bank(standby_element ring = day_ring) const { return value(at(ring), 2); }
+    bool flag_shown() const { return visible(at(off_flag)); }
 };
 
 class standby_with_master : public standby {

@@ -22,13 +22,13 @@ const topple_row topple_table[] = {{0, 0, 0},     {3, 0, 1},     {5, -1, 1},   {
                                    {45, -10, 15}, {89, -19, 29}, {90, -20, 30}};
 
 TEST_F(standby_with_master, UnpoweredFromTheStartToppleAsTabled) {
-    write(panel_power, 0);
+    write_word(panel_power, 0);
     host_.set_f64(pitch_token, 0.0);
     host_.set_f64(bank_token, 45.0);  // ignored while toppling
     int done = 0;
     for (const topple_row& r : topple_table) {
         SCOPED_TRACE("count " + std::to_string(r.count));
-        updates(r.count + 1 - done);
+        update(r.count + 1 - done);
         done = r.count + 1;
         if (r.count == 0) {
             // the first update still found the gyro upright
@@ -41,19 +41,19 @@ TEST_F(standby_with_master, UnpoweredFromTheStartToppleAsTabled) {
         EXPECT_TRUE(flag_shown());
     }
     // From the 91st update on the ball rests at the full toppled attitude, however long.
-    updates(200);
+    update(200);
     EXPECT_EQ(ball_pitch(), -20.0);
     EXPECT_EQ(ball_bank(), 30.0);
     EXPECT_TRUE(flag_shown());
 }
 
 TEST_F(standby_with_master, TopplingHoldsNoseUpAtZeroAndShowsNoseDownBeyondIt) {
-    write(panel_power, 0);
+    write_word(panel_power, 0);
     host_.set_f64(pitch_token, 30.0);
-    updates(2);  // count 1: t is still 0, yet nose-up pitch is pinned to it
+    update(2);  // count 1: t is still 0, yet nose-up pitch is pinned to it
     EXPECT_EQ(ball_pitch(), 0.0);
     host_.set_f64(pitch_token, -30.0);
-    updates(50);
+    update(50);
     EXPECT_EQ(ball_pitch(), -30.0);  // further nose down than the toppled pitch: drawn as it is
     host_.set_f64(pitch_token, -5.0);
     host_.update(gauge_);
@@ -65,17 +65,17 @@ TEST_F(standby_with_master, TopplingHoldsNoseUpAtZeroAndShowsNoseDownBeyondIt) {
 TEST_F(standby_with_master, ShortPowerLossShortExcursion) {
     host_.set_f64(pitch_token, 0.0);
     host_.set_f64(bank_token, 45.0);
-    updates(4);
+    update(4);
     ASSERT_EQ(ball_bank(), 45.0);
     ASSERT_FALSE(flag_shown());
-    write(panel_power, 0);
+    write_word(panel_power, 0);
     host_.update(gauge_);  // the step reads the loss after this update's callbacks
     EXPECT_FALSE(flag_shown());
     std::vector<double> banks;
     std::vector<bool> flags;
     for (int k = 0; k < 34; ++k) {
         if (k == 9) {
-            write(panel_power, 1);  // read at the end of the tenth unpowered update
+            write_word(panel_power, 1);  // read at the end of the tenth unpowered update
         }
         host_.update(gauge_);
         flags.push_back(flag_shown());
@@ -100,11 +100,11 @@ TEST_F(standby_with_master, ShortPowerLossShortExcursion) {
 // runs down from 90 along the same path.
 TEST_F(standby_with_master, PowerBackAtNinetyCountsDownFromThere) {
     host_.set_f64(bank_token, 0.0);
-    updates(4);
-    write(panel_power, 0);
-    updates(90);                   // the step reads the loss in the first; 89 unpowered calls follow
+    update(4);
+    write_word(panel_power, 0);
+    update(90);                    // the step reads the loss in the first; 89 unpowered calls follow
     EXPECT_EQ(ball_bank(), 29.0);  // count 88 drawn
-    write(panel_power, 1);
+    write_word(panel_power, 1);
     host_.update(gauge_);  // the 90th unpowered call: count 90; the step reads the power
     host_.update(gauge_);  // powered: count 89
     EXPECT_EQ(ball_bank(), 30.0);
@@ -112,10 +112,10 @@ TEST_F(standby_with_master, PowerBackAtNinetyCountsDownFromThere) {
     EXPECT_FALSE(flag_shown());
     host_.update(gauge_);
     EXPECT_EQ(ball_bank(), 29.0);
-    updates(89);  // counts 88 .. 0 drawn
+    update(89);  // counts 88 .. 0 drawn
     EXPECT_EQ(ball_bank(), 0.0);
     host_.set_f64(bank_token, 12.0);
-    updates(2);  // the call that makes the gyro upright, then the ball follows
+    update(2);  // the call that makes the gyro upright, then the ball follows
     EXPECT_EQ(ball_bank(), 12.0);
 }
 
@@ -124,11 +124,11 @@ TEST_F(standby_with_master, PowerBackAtNinetyCountsDownFromThere) {
 TEST_F(standby_with_master, PowerBackOnceToppledCountsDownFromEightyNine) {
     host_.set_f64(pitch_token, 0.0);
     host_.set_f64(bank_token, 0.0);
-    updates(4);
-    write(panel_power, 0);
-    updates(91);                   // the step reads the loss in the first; 90 unpowered calls follow
+    update(4);
+    write_word(panel_power, 0);
+    update(91);                    // the step reads the loss in the first; 90 unpowered calls follow
     EXPECT_EQ(ball_bank(), 29.0);  // count 89 drawn
-    write(panel_power, 1);
+    write_word(panel_power, 1);
     host_.update(gauge_);  // the 91st unpowered call: toppled at 90; the step reads the power
     EXPECT_EQ(ball_bank(), 30.0);
     EXPECT_TRUE(flag_shown());
@@ -138,33 +138,33 @@ TEST_F(standby_with_master, PowerBackOnceToppledCountsDownFromEightyNine) {
     host_.update(gauge_);
     EXPECT_EQ(ball_bank(), 29.0);
     EXPECT_EQ(ball_pitch(), -19.0);
-    updates(89);  // counts 88 .. 0 drawn
+    update(89);  // counts 88 .. 0 drawn
     EXPECT_EQ(ball_bank(), 0.0);
     host_.set_f64(bank_token, 12.0);
-    updates(2);
+    update(2);
     EXPECT_EQ(ball_bank(), 12.0);
 }
 
 TEST_F(standby_with_master, AnyNonZeroPowerWordCountsAsOn) {
     for (int32_t word : {1, -1, 2, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(word);
-        write(panel_power, word);
-        updates(3);
+        write_word(panel_power, word);
+        update(3);
         EXPECT_FALSE(flag_shown());
     }
-    write(panel_power, 0);
-    updates(2);
+    write_word(panel_power, 0);
+    update(2);
     EXPECT_TRUE(flag_shown());
 }
 
 // Night shows 102, 111 and 115 and hides the day copies; the night ball takes over the current
 // toppled attitude. The OFF flag is drawn in both lightings.
 TEST_F(standby_with_master, NightPairsAndToppleCarryOver) {
-    write(panel_power, 0);
+    write_word(panel_power, 0);
     host_.set_f64(pitch_token, 0.0);
-    updates(46);  // count 45
+    update(46);  // count 45
     EXPECT_EQ(ball_bank(), 15.0);
-    write(night_lighting, 1);
+    write_word(night_lighting, 1);
     host_.update(gauge_);
     for (standby_element e : {day_face, day_ball, day_ring}) {
         EXPECT_TRUE(hidden(at(e))) << e;
@@ -176,32 +176,32 @@ TEST_F(standby_with_master, NightPairsAndToppleCarryOver) {
     EXPECT_EQ(ball_bank(night_ball), 15.0);  // count 46
     EXPECT_EQ(ring_bank(night_ring), 15.0);
     EXPECT_EQ(ball_pitch(night_ball), -10.0);
-    write(night_lighting, 7);  // any non-zero word is night
+    write_word(night_lighting, 7);  // any non-zero word is night
     host_.update(gauge_);
     EXPECT_TRUE(hidden(at(day_ball)));
-    write(night_lighting, 0);
+    write_word(night_lighting, 0);
     host_.update(gauge_);
     EXPECT_FALSE(hidden(at(day_ball)));
     EXPECT_TRUE(hidden(at(night_ball)));
 }
 
 TEST_F(standby_with_master, WritesNothingToTheBlock) {
-    write(offsetof(master_block, fd_pitch_bias), -3);
-    write(offsetof(master_block, dh_lamp), 1);
+    write_word(offsetof(master_block, fd_pitch_bias), -3);
+    write_word(offsetof(master_block, dh_lamp), 1);
     const std::vector<int32_t> before = block_words();
-    updates(5);
-    write(panel_power, 0);
-    updates(100);
-    write(panel_power, 1);
-    updates(100);
+    update(5);
+    write_word(panel_power, 0);
+    update(100);
+    write_word(panel_power, 1);
+    update(100);
     EXPECT_EQ(block_words(), before);
 }
 
 // Kill and a new install and initialize within the same load keep the gyro's words.
 TEST_F(standby_with_master, KillKeepsTheGyroState) {
-    write(panel_power, 0);
+    write_word(panel_power, 0);
     host_.set_f64(bank_token, 0.0);
-    updates(31);  // count 30
+    update(31);  // count 30
     host_.kill(gauge_);
     gauge_ = host_.place(module_);
     host_.update(gauge_);

@@ -9,15 +9,9 @@
 namespace {
 
 TEST_F(standby, HeaderVariablesAndRoutineOrder) {
-    EXPECT_STREQ(header()->name, "standby_horizon");
-    EXPECT_EQ(header()->size_word, 89u);
-    EXPECT_EQ(header()->version, 0x262u);
+    kit::expect_header(header(), "standby_horizon", 89);
     ASSERT_EQ(roots().size(), 1u);
-    const int32_t registered[] = {279, 10, 77, 79};
-    ASSERT_EQ(host_.registered_variables().size(), std::size(registered));
-    for (size_t i = 0; i < std::size(registered); ++i) {
-        EXPECT_EQ(host_.registered_variables()[i]->token, registered[i]) << i;
-    }
+    ASSERT_EQ(registered_tokens(), (std::vector<int32_t>{279, 10, 77, 79}));
     // Install: the list, the mouse list sized by the face, then the four variables.
     host_.clear_service_calls();
     host_.install(gauge_, 7);
@@ -40,18 +34,12 @@ struct sprite_row {
 TEST_F(standby, ElementsAsDeclared) {
     std::vector<element_header*> all = list(0);
     ASSERT_EQ(all.size(), 7u);
+    // each element is the only child of the one before it
+    kit::expect_chain(all);
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_header* e = all[i];
         EXPECT_EQ(e->gauge, header());
-        // each element is the only child of the one before it
-        if (i + 1 < all.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
         ASSERT_NE(e->failure_list, nullptr);
         EXPECT_EQ(e->failure_list[0].key, 8);
         EXPECT_EQ(e->failure_list[0].action, 2);
@@ -116,7 +104,7 @@ TEST_F(standby, ElementsAsDeclared) {
 }
 
 TEST_F(standby, MouseListGivesTheHelpIdOnly) {
-    const mouse_rect* m = host_.mouse_list(gauge_);
+    const mouse_rect* m = mouse_list();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m[0].kind, mouse_region);
     EXPECT_EQ(m[0].x, 0);
@@ -163,7 +151,7 @@ TEST_F(standby, NoBlockFlagInTheFirstFrameOnly) {
 // Upright, the ball is drawn within +-43 degrees; the sprite's record keeps the unlimited pitch.
 // Bank has no limit.
 TEST_F(standby, PitchLimitAndUnlimitedBank) {
-    updates(3);
+    update(3);
     struct row {
         double pitch;
         double drawn;

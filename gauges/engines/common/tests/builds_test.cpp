@@ -8,18 +8,11 @@
 #include <sstream>
 
 #include "gauges/engines/common/tests/engine_test_support.h"
+#include "tests/kit/record_checks.h"
 
 namespace {
 
 using namespace engine_test;
-
-std::vector<std::string> service_names(const host::panel_host& h) {
-    std::vector<std::string> names;
-    for (const host::service_call& c : h.service_calls()) {
-        names.push_back(c.service);
-    }
-    return names;
-}
 
 TEST(EngineBuilds, EachLoadsUnderItsOwnGaugeNameWithTheEngineRoutines) {
     std::ifstream shipped_file(host::panel_host::default_module_dir() + "/shipped.txt");
@@ -27,38 +20,35 @@ TEST(EngineBuilds, EachLoadsUnderItsOwnGaugeNameWithTheEngineRoutines) {
     shipped << shipped_file.rdbuf();
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        host::panel_host h;
-        host::loaded_module* module = h.load(b.module);
-        const gauge_header* header = h.header(module);
-        EXPECT_STREQ(header->name, b.gauge_name);
-        EXPECT_EQ(header->version, 0x262u);
-        EXPECT_EQ(header->size_word, 50u);
+        kit::bench g;
+        g.load(b.module);
+        kit::expect_header(g.header(), b.gauge_name, 50);
         EXPECT_NE(shipped.str().find(std::string(b.module) + "\n"), std::string::npos) << "not shipped";
 
-        h.clear_service_calls();
-        host::placed_gauge* gauge = h.place(module, 77);
+        g.host_.clear_service_calls();
+        g.place_gauge(77);
         // Install registers no standalone variables; initialize opens the block, then the list.
-        EXPECT_EQ(service_names(h), (std::vector<std::string>{"element_list_install", "mouse_list_install",
-                                                              "mouse_list_register", "element_list_initialize"}));
-        EXPECT_EQ(h.service_calls()[0].argument, 77);
-        EXPECT_TRUE(h.registered_variables().empty());
+        EXPECT_EQ(g.services(), (std::vector<std::string>{"element_list_install", "mouse_list_install",
+                                                          "mouse_list_register", "element_list_initialize"}));
+        EXPECT_EQ(g.host_.service_calls()[0].argument, 77);
+        EXPECT_TRUE(g.host_.registered_variables().empty());
 
-        const mouse_rect* mouse = h.mouse_list(gauge);
+        const mouse_rect* mouse = g.mouse_list();
         ASSERT_NE(mouse, nullptr);
         EXPECT_EQ(mouse->kind, mouse_region);
         EXPECT_EQ(mouse->help_id, b.help_id);
         EXPECT_EQ(mouse->cursor, b.kind == spool ? cursor_action : cursor_none);
 
-        h.clear_service_calls();
-        h.update(gauge);
-        EXPECT_EQ(h.generate(gauge, 3), 1);
-        EXPECT_EQ(h.draw(gauge), 1);
-        h.kill(gauge);
-        EXPECT_EQ(service_names(h),
+        g.host_.clear_service_calls();
+        g.update();
+        EXPECT_EQ(g.host_.generate(g.gauge_, 3), 1);
+        EXPECT_EQ(g.host_.draw(g.gauge_), 1);
+        g.kill();
+        EXPECT_EQ(g.services(),
                   (std::vector<std::string>{"element_list_update", "element_list_generate", "element_list_plot",
                                             "mouse_list_unregister", "element_list_kill"}));
-        EXPECT_EQ(h.service_calls()[1].argument, 3);
-        h.unload(module);
+        EXPECT_EQ(g.host_.service_calls()[1].argument, 3);
+        g.host_.unload(g.module_);
     }
 }
 
@@ -185,7 +175,7 @@ TEST(EngineBuilds, CarryTheCommonChainWithTheirBuildData) {
             EXPECT_EQ(x.e->position.y, x.y);
             EXPECT_EQ(x.e->image_flags & ~image_hidden, x.flags) << "element " << std::hex << x.id;
             const gauge_header* owner = x.e->gauge;
-            EXPECT_EQ(owner, h.header(g.module));
+            EXPECT_EQ(owner, g.header());
             const failure_row* f = x.e->failure_list;
             if (x.kind == element_static_image) {
                 EXPECT_EQ(f, nullptr);

@@ -1,15 +1,16 @@
-// What the engine instruments' tests share: the seven builds as a user knows them, and a view of a
-// placed engine gauge through the stand-in host (its elements by role, the values the host drew
-// with after the last update).
+// What the engine instruments' tests share: the seven builds as a user knows them, and a placed
+// engine gauge with its elements by role (a driver of the test kit).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "host/panel_host.h"
+#include "tests/kit/gauge_test.h"
 
 namespace engine_test {
 
@@ -65,10 +66,9 @@ struct readout {
 };
 
 // A placed engine gauge, its elements by role.
-struct engine_gauge {
-    host::panel_host* h = nullptr;
-    host::loaded_module* module = nullptr;
-    host::placed_gauge* gauge = nullptr;
+struct engine_gauge : kit::driver {
+    explicit engine_gauge(host::panel_host& h) : kit::driver(h) {}
+
     std::vector<element_header*> tree;
     element_header* day_dial = nullptr;
     element_header* night_dial = nullptr;
@@ -82,16 +82,7 @@ struct engine_gauge {
     element_header* day_needle = nullptr;
     element_header* night_needle = nullptr;
 
-    void update() { h->update(gauge); }
-    void feed(double raw) { h->set_f64(find_build(module_name).token, raw); }
-    double value(const element_header* e, int index = 0) const {
-        const host::element_values* v = h->values(e);
-        if (v == nullptr) {
-            ADD_FAILURE() << "element not updated";
-            return -12345.0;
-        }
-        return v->values[index];
-    }
+    void feed(double raw) { host_.set_f64(find_build(module_name).token, raw); }
     double needle() const { return value(day_needle); }
     // The drums' Y values, as the host moves the day strips.
     readout drums() const { return {value(day_hundreds, 1), value(day_tens, 1), value(day_units, 1)}; }
@@ -115,12 +106,10 @@ struct engine_gauge {
 // dial, the kind's own elements, day units, tens, hundreds, night units, tens, hundreds, day needle,
 // night needle.
 inline engine_gauge place_engine(host::panel_host& h, const std::string& module) {
-    engine_gauge g;
-    g.h = &h;
+    engine_gauge g(h);
     g.module_name = module;
-    g.module = h.load(module);
-    g.gauge = h.place(g.module);
-    g.tree = host::panel_host::tree(h.header(g.module)->element_list[0]);
+    g.place(module);
+    g.tree = g.list(0);
     size_t own = g.tree.size() >= 10 ? g.tree.size() - 10 : 0;
     if (g.tree.size() < 10 || own > 2) {
         ADD_FAILURE() << module << ": " << g.tree.size() << " elements";

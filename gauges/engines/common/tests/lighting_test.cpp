@@ -35,95 +35,93 @@ void show_both(const engine_gauge& g) {
     }
 }
 
-class EngineLighting : public ::testing::Test {
+class EngineLighting : public kit::gauge_test {
  protected:
-    void SetUp() override { ASSERT_TRUE(h.master_create()); }
-    host::panel_host h;
+    void SetUp() override { ASSERT_TRUE(create_block()); }
 };
 
 TEST_F(EngineLighting, FirstUpdateAppliesThePairsAndAnyNonZeroWordMeansNight) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        h.master_write(night_lighting, 1);
-        engine_gauge g = place_engine(h, b.module);
+        host_.master_write(night_lighting, 1);
+        engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         expect_pairs(g, shown::both, "as declared");
         g.update();
         expect_pairs(g, shown::night, "first update at night");
-        h.master_write(night_lighting, 0);
+        host_.master_write(night_lighting, 0);
         g.update();
         expect_pairs(g, shown::day, "lights off");
         for (int32_t word : {-1, INT32_MIN, INT32_MAX, 2}) {
-            h.master_write(night_lighting, word);
+            host_.master_write(night_lighting, word);
             g.update();
             expect_pairs(g, shown::night, "word " + std::to_string(word));
         }
-        h.unload(g.module);
+        host_.unload(g.module_);
     }
 }
 
 TEST_F(EngineLighting, PairsAreAppliedOnlyWhenTheWordChangesAlsoBetweenNonZeroValues) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        h.master_write(night_lighting, 1);
-        engine_gauge g = place_engine(h, b.module);
+        host_.master_write(night_lighting, 1);
+        engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         g.update();
         show_both(g);
         g.update();
         expect_pairs(g, shown::both, "same word: not applied again");
-        h.master_write(night_lighting, 2);
+        host_.master_write(night_lighting, 2);
         g.update();
         expect_pairs(g, shown::night, "1 to 2: applied again");
         show_both(g);
         g.update();
         expect_pairs(g, shown::both, "2 again: not applied");
-        h.master_write(night_lighting, 0);
+        host_.master_write(night_lighting, 0);
         g.update();
         expect_pairs(g, shown::day, "2 to 0");
-        h.unload(g.module);
+        host_.unload(g.module_);
     }
 }
 
 TEST_F(EngineLighting, AWordOf99AtTheFirstUpdateLeavesBothCopiesVisible) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        h.master_write(night_lighting, 99);
-        engine_gauge g = place_engine(h, b.module);
+        host_.master_write(night_lighting, 99);
+        engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         g.update();
         g.update();
         expect_pairs(g, shown::both, "99 counts as already applied");
-        h.master_write(night_lighting, 0);
+        host_.master_write(night_lighting, 0);
         g.update();
         expect_pairs(g, shown::day, "99 to 0");
-        h.master_write(night_lighting, 99);
+        host_.master_write(night_lighting, 99);
         g.update();
         expect_pairs(g, shown::night, "0 to 99");
-        h.unload(g.module);
+        host_.unload(g.module_);
     }
 }
 
 TEST_F(EngineLighting, TheLastAppliedWordSurvivesKillButNotAReload) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        h.master_write(night_lighting, 1);
-        engine_gauge g = place_engine(h, b.module);
+        host_.master_write(night_lighting, 1);
+        engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         g.update();
-        h.kill(g.gauge);
-        h.install(g.gauge, 0);
-        h.initialize(g.gauge);
+        g.kill();
+        g.place_again();
         show_both(g);
         g.update();
         expect_pairs(g, shown::both, "killed and initialised again, same word");
-        h.unload(g.module);
+        host_.unload(g.module_);
 
-        engine_gauge again = place_engine(h, b.module);
+        engine_gauge again = place_engine(host_, b.module);
         ASSERT_NE(again.day_needle, nullptr);
         again.update();
         expect_pairs(again, shown::night, "reloaded");
-        h.unload(again.module);
+        host_.unload(again.module_);
     }
 }
 

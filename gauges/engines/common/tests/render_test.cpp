@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "gauges/engines/common/tests/engine_test_support.h"
+#include "tests/kit/frames.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ const render_case cases[] = {
 
 host::rgba_image frame(engine_gauge& g, double raw) {
     g.feed(raw);
-    g.h->frame();
-    return host::render_gauge(*g.h, g.gauge);
+    g.frame();
+    return kit::rendered(g);
 }
 
 // How many of the points along the ray from the dial centre towards a dial point, 40 to 100 pixels
@@ -86,7 +87,7 @@ TEST(EngineRendering, NeedleLiesAlongTheTableAngleOfTheReadingFedIn) {
         host::write_png(at_a, "engine_previews/" + std::string(c.module) + "_day.png");
         h.master_write(offsetof(master_block, night_lighting), 1);
         host::write_png(frame(g, c.same_digit_raw), "engine_previews/" + std::string(c.module) + "_night.png");
-        h.unload(g.module);
+        h.unload(g.module_);
     }
 }
 
@@ -108,7 +109,7 @@ TEST(EngineRendering, DrumWindowsShowTheDigitsOfTheirValues) {
         host::rgba_image higher = frame(g, c.same_digit_raw * 3);
         EXPECT_NE(g.drums().tens, d.tens);
         EXPECT_FALSE(same_window(f, g.day_tens, higher, g.day_tens));
-        h.unload(g.module);
+        h.unload(g.module_);
     }
 }
 

@@ -101,7 +101,7 @@ TEST(EngineRobustness, MouseCallbacksIgnoreExtremePositionsAndFlags) {
         engine_gauge g = place_engine(h, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         int callbacks = 0;
-        for (const mouse_rect* row = h.mouse_list(g.gauge); row->kind != mouse_list_end; ++row) {
+        for (const mouse_rect* row = g.mouse_list(); row->kind != mouse_list_end; ++row) {
             EXPECT_EQ(row->key_event, 0u);
             mouse_callback callback = row->callback;
             if (callback == nullptr) {

@@ -72,10 +72,10 @@ TEST(ExhaustTemp, ClicksInTheKnobCornerDoNothing) {
         engine_gauge g = place_engine(h, module);
         ASSERT_EQ(g.own.size(), 1u);
         for (auto [x, y] : {std::pair{230, 260}, {290, 260}, {151, 151}}) {
-            EXPECT_FALSE(h.click(g.gauge, x, y));
-            EXPECT_FALSE(h.repeat(g.gauge, x, y));
+            EXPECT_FALSE(g.click(x, y));
+            EXPECT_FALSE(g.repeat(x, y));
         }
-        const mouse_rect* rows = h.mouse_list(g.gauge);
+        const mouse_rect* rows = g.mouse_list();
         EXPECT_EQ(rows[1].kind, mouse_region);
         EXPECT_EQ(rows[1].x, 220);
         EXPECT_EQ(rows[1].width, 80);

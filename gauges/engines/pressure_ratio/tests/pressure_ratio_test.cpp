@@ -72,41 +72,41 @@ TEST(PressureRatio, KnobHalvesMoveTheBugOneUnitPerClickAndRepeatWithinItsStops) 
         g.update();
         EXPECT_EQ(bug(g), 60.0) << "the 1.4 mark at load";
 
-        EXPECT_TRUE(h.click(g.gauge, increase_x, knob_y));
+        EXPECT_TRUE(g.click(increase_x, knob_y));
         g.update();
         EXPECT_EQ(bug(g), 61.0);
-        EXPECT_TRUE(h.repeat(g.gauge, increase_x, knob_y));
-        EXPECT_TRUE(h.repeat(g.gauge, 260, 299));  // the right half's first column and last row
+        EXPECT_TRUE(g.repeat(increase_x, knob_y));
+        EXPECT_TRUE(g.repeat(260, 299));  // the right half's first column and last row
         g.update();
         EXPECT_EQ(bug(g), 63.0);
-        EXPECT_TRUE(h.click(g.gauge, decrease_x, knob_y));
-        EXPECT_TRUE(h.repeat(g.gauge, 259, 220));  // the left half's last column
+        EXPECT_TRUE(g.click(decrease_x, knob_y));
+        EXPECT_TRUE(g.repeat(259, 220));  // the left half's last column
         g.update();
         EXPECT_EQ(bug(g), 61.0);
 
         for (int i = 0; i < 70; ++i) {
-            h.repeat(g.gauge, decrease_x, knob_y);
+            g.repeat(decrease_x, knob_y);
         }
         g.update();
         EXPECT_EQ(bug(g), 0.0) << "stops at the 0.8 mark";
-        EXPECT_TRUE(h.click(g.gauge, decrease_x, knob_y));
+        EXPECT_TRUE(g.click(decrease_x, knob_y));
         g.update();
         EXPECT_EQ(bug(g), 0.0);
-        EXPECT_TRUE(h.click(g.gauge, increase_x, knob_y));
+        EXPECT_TRUE(g.click(increase_x, knob_y));
         g.update();
         EXPECT_EQ(bug(g), 1.0);
 
         for (int i = 0; i < 120; ++i) {
-            h.repeat(g.gauge, increase_x, knob_y);
+            g.repeat(increase_x, knob_y);
         }
         g.update();
         EXPECT_EQ(bug(g), 100.0) << "stops at the 1.8 mark";
 
         // Outside the knob, and drags, move nothing.
         for (auto [x, y] : {std::pair{219, 260}, {151, 151}, {300, 260}, {260, 219}}) {
-            EXPECT_FALSE(h.click(g.gauge, x, y)) << x << "," << y;
+            EXPECT_FALSE(g.click(x, y)) << x << "," << y;
         }
-        EXPECT_FALSE(h.drag(g.gauge, decrease_x, knob_y));
+        EXPECT_FALSE(g.drag(decrease_x, knob_y));
         g.update();
         EXPECT_EQ(bug(g), 100.0);
         EXPECT_TRUE(h.key_events().empty());
@@ -118,11 +118,10 @@ TEST(PressureRatio, BugKeepsItsValueAcrossKillAndStartsAgainAtEachLoad) {
     engine_gauge g = place_engine(h, "pressure_ratio_b");
     ASSERT_EQ(g.own.size(), 2u);
     for (int i = 0; i < 3; ++i) {
-        h.click(g.gauge, increase_x, knob_y);
+        g.click(increase_x, knob_y);
     }
-    h.kill(g.gauge);
-    h.install(g.gauge, 0);
-    h.initialize(g.gauge);
+    g.kill();
+    g.place_again();
     g.update();
     EXPECT_EQ(bug(g), 63.0);
 
@@ -132,7 +131,7 @@ TEST(PressureRatio, BugKeepsItsValueAcrossKillAndStartsAgainAtEachLoad) {
     other.update();
     EXPECT_EQ(bug(other), 60.0);
 
-    h.unload(g.module);
+    h.unload(g.module_);
     engine_gauge again = place_engine(h, "pressure_ratio_b");
     ASSERT_EQ(again.own.size(), 2u);
     again.update();

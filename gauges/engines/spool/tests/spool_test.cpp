@@ -43,8 +43,8 @@ TEST(SpoolSpeed, ClicksOnTheDialDoNothing) {
         engine_gauge g = place_engine(h, module);
         ASSERT_NE(g.day_needle, nullptr);
         for (auto [x, y] : {std::pair{151, 151}, {260, 260}, {0, 0}, {301, 301}}) {
-            EXPECT_FALSE(h.click(g.gauge, x, y));
-            EXPECT_FALSE(h.repeat(g.gauge, x, y));
+            EXPECT_FALSE(g.click(x, y));
+            EXPECT_FALSE(g.repeat(x, y));
         }
         EXPECT_TRUE(h.key_events().empty());
     }

@@ -11,10 +11,9 @@ namespace {
 class adf_connected : public adf {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        host_.master_write(offsetof(master_block, panel_power), 1);
-        host_.master_write(offsetof(master_block, night_lighting), 0);
-        load();
+        ASSERT_TRUE(
+            create_block({{offsetof(master_block, panel_power), 1}, {offsetof(master_block, night_lighting), 0}}));
+        place();
     }
 };
 
@@ -46,7 +45,7 @@ TEST_F(adf_connected, NightLightingShowsTheNightCopies) {
 }
 
 TEST_F(adf_connected, TheGaugeWritesNothingToTheBlock) {
-    navigation_test::expect_block_untouched(host_, [&] {
+    kit::expect_block_untouched(host_, [&] {
         host_.set_f64(39, -10.0);
         host_.frame();
         host_.click(gauge_, 240, 260);

@@ -6,22 +6,18 @@
 #include "adf_fixture.h"
 #include "art/palette.h"
 #include "gauges/navigation/beacon_bearing/beacon_bearing_layout.h"
-#include "gauges/navigation/common/tests/navigation_render_support.h"
 #include "host/render.h"
+#include "tests/kit/frames.h"
 
 namespace L = beacon_bearing_layout;
 
 namespace {
 
-using navigation_test::near_colour;
+using kit::near_colour;
 
 class adf_render : public adf {
  protected:
-    host::rgba_image draw() {
-        host_.update(gauge_);
-        host_.draw(gauge_);
-        return host::render_gauge(host_, gauge_);
-    }
+    host::rgba_image draw() { return kit::drawn(*this); }
 };
 
 TEST_F(adf_render, NeedlePointsAtTheBearing) {

@@ -12,14 +12,9 @@ namespace {
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F(adf, HeaderAndStandaloneVariables) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "beacon_bearing");
-    EXPECT_EQ(h->size_word, 83u);
-    EXPECT_EQ(h->version, 0x262u);
-    ASSERT_EQ(host::panel_host::roots(h).size(), 1u);
-    ASSERT_EQ(host_.registered_variables().size(), 2u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 279);
-    EXPECT_EQ(host_.registered_variables()[1]->token, 10);
+    kit::expect_header(header(), "beacon_bearing", 83);
+    ASSERT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{279, 10}));
 }
 
 TEST_F(adf, ElementChainAsDeclared) {
@@ -51,19 +46,14 @@ TEST_F(adf, ElementChainAsDeclared) {
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, rows[i].kind);
-        EXPECT_EQ(e->resource_id, rows[i].resource);
-        EXPECT_EQ(e->position.x, rows[i].x);
-        EXPECT_EQ(e->position.y, rows[i].y);
-        EXPECT_EQ(e->offset.x, rows[i].offset_x);
-        EXPECT_EQ(e->offset.y, rows[i].offset_y);
-        EXPECT_EQ(e->image_flags & ~image_hidden, rows[i].flags);
-        EXPECT_EQ(e->gauge, host_.header(module_));
+        const row& want = rows[i];
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, want.offset_x, want.offset_y, want.flags},
+                            header());
         EXPECT_EQ(e->failure_list, rows[i].failures ? shared : nullptr);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
     }
-    navigation_test::expect_chain(all);
+    kit::expect_chain(all);
     for (int i : {card_day, card_night}) {
         const sprite_element* s = as<sprite_element>(i);
         EXPECT_EQ(s->rotation_var.token, 22);
@@ -105,13 +95,13 @@ TEST_F(adf, ElementChainAsDeclared) {
 }
 
 TEST_F(adf, MouseListAndTheKnobsEvents) {
-    const mouse_rect* list = host_.mouse_list(gauge_);
-    navigation_test::expect_mouse_rows(
+    const mouse_rect* list = mouse_list();
+    kit::expect_mouse_rows(
         list, {
                   {mouse_region, 0, 0, 302, 302, cursor_none, 0xa000, 0, 0},  // sized by the host to the face
                   {mouse_region, 230, 230, 70, 70, cursor_none, 0xa501, 0, 0},
-                  {mouse_child, 0, 0, 35, 70, cursor_decrease, 0, navigation_test::click_repeat, 65882},
-                  {mouse_child, 35, 0, 35, 70, cursor_increase, 0, navigation_test::click_repeat, 65881},
+                  {mouse_child, 0, 0, 35, 70, cursor_decrease, 0, mouse_click | mouse_repeat, 65882},
+                  {mouse_child, 35, 0, 35, 70, cursor_increase, 0, mouse_click | mouse_repeat, 65881},
                   {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
                   {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
                   {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
@@ -129,12 +119,8 @@ TEST_F(adf, MouseListAndTheKnobsEvents) {
     };
     for (const press& p : presses) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        host_.clear_key_events();
-        host_.click(gauge_, p.x, p.y);
-        EXPECT_EQ(events(), p.expected);
-        host_.clear_key_events();
-        host_.repeat(gauge_, p.x, p.y);
-        EXPECT_EQ(events(), p.expected);
+        EXPECT_EQ(events_of_click(p.x, p.y), p.expected);
+        EXPECT_EQ(events_of_repeat(p.x, p.y), p.expected);
     }
     host_.clear_key_events();
     host_.frame();

@@ -1,16 +1,10 @@
-// A horizontal situation indicator placed on a fresh stand-in host, with its elements by name and
-// helpers to read what the last update gave them.
+// A horizontal situation indicator placed on a fresh stand-in host, with its elements by name.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "gauges/navigation/common/tests/navigation_test_support.h"
-#include "host/panel_host.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 // Elements in drawing order: each pair's day copy, then its night copy; the readouts last.
 enum hsi_element {
@@ -41,46 +35,13 @@ enum hsi_element {
     hsi_element_count,
 };
 
-using navigation_test::raised;
+using kit::raised;
 
-class hsi : public ::testing::Test {
+class hsi : public kit::gauge_test {
  protected:
-    void SetUp() override { load(); }
+    void SetUp() override { place(); }
 
-    void load() {
-        module_ = host_.load("nav_compass");
-        gauge_ = host_.place(module_);
-    }
-
-    void reload() {
-        host_.unload(module_);
-        load();
-    }
-
-    std::vector<element_header*> elements() const {
-        return host::panel_host::tree(host::panel_host::roots(host_.header(module_))[0]);
-    }
-    element_header* element(int index) const { return elements().at(static_cast<size_t>(index)); }
-    template <typename T>
-    T* as(int index) const {
-        return reinterpret_cast<T*>(element(index));
-    }
-    bool hidden(int index) const { return host::panel_host::hidden(element(index)); }
-
-    // What the last update gave an element: its value number `n` (0 for needles and icons; sprites
-    // X, Y, rotation; sliders X, Y) or, for a readout, its text.
-    double value(int index, int n = 0) const {
-        const host::element_values* v = host_.values(element(index));
-        EXPECT_NE(v, nullptr);
-        return v != nullptr ? v->values[n] : -1e9;
-    }
-    std::string text(int index) const {
-        const host::element_values* v = host_.values(element(index));
-        EXPECT_NE(v, nullptr);
-        return v != nullptr ? v->text : "(none)";
-    }
-
-    raised events() const { return navigation_test::events_of(host_); }
+    void place() { gauge_test::place("nav_compass"); }
 
     // Every element of one set (day or night) but the readouts.
     static std::vector<int> set_of(bool night) {
@@ -90,8 +51,4 @@ class hsi : public ::testing::Test {
         }
         return out;
     }
-
-    host::panel_host host_;
-    host::loaded_module* module_ = nullptr;
-    host::placed_gauge* gauge_ = nullptr;
 };

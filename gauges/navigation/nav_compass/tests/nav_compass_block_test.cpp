@@ -15,18 +15,17 @@ namespace {
 class hsi_connected : public hsi {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        host_.master_write(offsetof(master_block, avionics_power), 1);
-        host_.master_write(offsetof(master_block, panel_power), 1);
-        host_.master_write(offsetof(master_block, night_lighting), 0);
-        load();
+        ASSERT_TRUE(create_block({{offsetof(master_block, avionics_power), 1},
+                                  {offsetof(master_block, panel_power), 1},
+                                  {offsetof(master_block, night_lighting), 0}}));
+        place();
         host_.set_i32(43, 1);
         host_.set_f64(44, 1.0);
         host_.set_f64(39, 90.0);
         host_.set_f64(32, 15.0);
     }
-    void avionics(int32_t on) { host_.master_write(offsetof(master_block, avionics_power), on); }
-    void lighting(int32_t night) { host_.master_write(offsetof(master_block, night_lighting), night); }
+    void avionics(int32_t on) { write_word(offsetof(master_block, avionics_power), on); }
+    void lighting(int32_t night) { write_word(offsetof(master_block, night_lighting), night); }
 };
 
 TEST_F(hsi_connected, ReadoutsFollowAvionicsPowerOneUpdateLate) {
@@ -103,7 +102,7 @@ TEST_F(hsi_connected, NightLightingSwitchesEveryPairInTheSameUpdate) {
 }
 
 TEST_F(hsi_connected, TheGaugeWritesNothingToTheBlock) {
-    navigation_test::expect_block_untouched(host_, [&] {
+    kit::expect_block_untouched(host_, [&] {
         for (int32_t to_from : {0, 1, 2}) {
             host_.set_i32(43, to_from);
             host_.frame();
@@ -118,29 +117,24 @@ TEST_F(hsi_connected, TheGaugeWritesNothingToTheBlock) {
 // A block that exists but cannot be mapped at the first initialize: powered and by day for the
 // rest of the load, whatever the block says.
 TEST(HsiBlockFaults, ABlockThatCannotBeMappedLeavesReadoutsShownAndDayCopies) {
-    host::panel_host h;
-    ASSERT_TRUE(h.master_create());
-    h.master_write(offsetof(master_block, avionics_power), 0);
-    h.master_write(offsetof(master_block, night_lighting), 1);
+    kit::bench g;
+    ASSERT_TRUE(
+        g.create_block({{offsetof(master_block, avionics_power), 0}, {offsetof(master_block, night_lighting), 1}}));
     stand_in::fail_call("MapViewOfFile", 1, 0);
-    host::loaded_module* module = h.load("nav_compass");
-    host::placed_gauge* gauge = h.place(module);
+    g.place("nav_compass");
     stand_in::clear_failures();
-    h.set_i32(43, 1);
-    h.set_f64(39, 12.0);
-    h.update(gauge);
-    h.update(gauge);
-    std::vector<element_header*> all = host::panel_host::tree(host::panel_host::roots(h.header(module))[0]);
-    EXPECT_EQ(h.values(all[left_readout])->text, " 12");
-    EXPECT_FALSE(host::panel_host::hidden(all[face_day]));
-    EXPECT_TRUE(host::panel_host::hidden(all[face_night]));
+    g.host_.set_i32(43, 1);
+    g.host_.set_f64(39, 12.0);
+    g.update(2);
+    EXPECT_EQ(g.text(left_readout), " 12");
+    EXPECT_FALSE(g.hidden(face_day));
+    EXPECT_TRUE(g.hidden(face_night));
     // a later initialize does not look again
-    h.kill(gauge);
-    h.install(gauge, 0);
-    h.initialize(gauge);
-    h.update(gauge);
-    EXPECT_FALSE(host::panel_host::hidden(all[face_day]));
-    EXPECT_EQ(h.values(all[left_readout])->text, " 12");
+    g.kill();
+    g.place_again();
+    g.update();
+    EXPECT_FALSE(g.hidden(face_day));
+    EXPECT_EQ(g.text(left_readout), " 12");
 }
 #endif
 

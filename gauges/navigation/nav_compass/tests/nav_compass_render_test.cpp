@@ -5,24 +5,20 @@
 #include <cstdlib>
 
 #include "art/palette.h"
-#include "gauges/navigation/common/tests/navigation_render_support.h"
 #include "gauges/navigation/nav_compass/nav_compass_layout.h"
 #include "host/render.h"
 #include "hsi_fixture.h"
+#include "tests/kit/frames.h"
 
 namespace L = nav_compass_layout;
 
 namespace {
 
-using navigation_test::near_colour;
+using kit::near_colour;
 
 class hsi_render : public hsi {
  protected:
-    host::rgba_image draw() {
-        host_.update(gauge_);
-        host_.draw(gauge_);
-        return host::render_gauge(host_, gauge_);
-    }
+    host::rgba_image draw() { return kit::drawn(*this); }
     const art::rgb course = art::palette::day.yellow;
     const double cx = L::pivot.x;
     const double cy = L::pivot.y;

@@ -15,17 +15,10 @@ constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 // ---- records ----
 
 TEST_F(hsi, HeaderAndStandaloneVariables) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "nav_compass");
-    EXPECT_EQ(h->size_word, 83u);
-    EXPECT_EQ(h->version, 0x262u);
-    ASSERT_EQ(host::panel_host::roots(h).size(), 1u);
-    EXPECT_EQ(host::panel_host::roots(h)[0], element(face_day));
-    std::vector<int32_t> tokens;
-    for (const module_var* v : host_.registered_variables()) {
-        tokens.push_back(v->token);
-    }
-    EXPECT_EQ(tokens, (std::vector<int32_t>{279, 10, 84, 43, 39, 32}));
+    kit::expect_header(header(), "nav_compass", 83);
+    ASSERT_EQ(roots().size(), 1u);
+    EXPECT_EQ(roots()[0], element(face_day));
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{279, 10, 84, 43, 39, 32}));
     // list, then the gauge's step
     host_.clear_service_calls();
     host_.update(gauge_);
@@ -68,19 +61,13 @@ TEST_F(hsi, ElementChainAsDeclared) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->offset.x, want.offset_x);
-        EXPECT_EQ(e->offset.y, want.offset_y);
-        EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
-        EXPECT_EQ(e->gauge, host_.header(module_));
-        EXPECT_EQ(navigation_test::failures_of(e), want.failures);
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, want.offset_x, want.offset_y, want.flags},
+                            header());
+        EXPECT_EQ(kit::failures_of(e), want.failures);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
     }
-    navigation_test::expect_chain(all);
+    kit::expect_chain(all);
 }
 
 TEST_F(hsi, PairsDifferOnlyInFlagsAndBitmapAndOwnTheirRecords) {
@@ -213,20 +200,18 @@ TEST_F(hsi, SpriteSliderIconAndStringFields) {
 
 // ---- mouse list ----
 
-using navigation_test::click_repeat;
-
 TEST_F(hsi, MouseListAsDeclared) {
-    const mouse_rect* list = host_.mouse_list(gauge_);
-    navigation_test::expect_mouse_rows(
+    const mouse_rect* list = mouse_list();
+    kit::expect_mouse_rows(
         list, {
                   {mouse_region, 0, 0, 350, 347, cursor_none, 0xa610, 0, 0},  // sized by the host to the face
                   {mouse_region, 18, 283, 65, 65, cursor_none, 0xa01c, 0, 0},
-                  {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, click_repeat, 65662},
-                  {mouse_child, 33, 0, 32, 65, cursor_increase, 0, click_repeat, 65663},
+                  {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, mouse_click | mouse_repeat, 65662},
+                  {mouse_child, 33, 0, 32, 65, cursor_increase, 0, mouse_click | mouse_repeat, 65663},
                   {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
                   {mouse_region, 270, 283, 65, 65, cursor_none, 0xa037, 0, 0},
-                  {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, click_repeat, 65880},
-                  {mouse_child, 33, 0, 32, 65, cursor_increase, 0, click_repeat, 65879},
+                  {mouse_child, 0, 0, 32, 65, cursor_decrease, 0, mouse_click | mouse_repeat, 65880},
+                  {mouse_child, 33, 0, 32, 65, cursor_increase, 0, mouse_click | mouse_repeat, 65879},
                   {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
                   {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
                   {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
@@ -255,12 +240,8 @@ TEST_F(hsi, KnobHalvesRaiseTheirEventsAndTheGaugeNothingElse) {
     };
     for (const press& p : presses) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        host_.clear_key_events();
-        host_.click(gauge_, p.x, p.y);
-        EXPECT_EQ(events(), p.expected);
-        host_.clear_key_events();
-        host_.repeat(gauge_, p.x, p.y);
-        EXPECT_EQ(events(), p.expected);
+        EXPECT_EQ(events_of_click(p.x, p.y), p.expected);
+        EXPECT_EQ(events_of_repeat(p.x, p.y), p.expected);
     }
     // a frame of the gauge raises nothing itself
     host_.clear_key_events();

@@ -2,15 +2,11 @@
 // simulator rule that applies tune events to the NAV1 frequency.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "gauges/navigation/common/tests/navigation_test_support.h"
-#include "host/panel_host.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 enum radio_element { face = 0, dark_face, frequency_window, face_overlay, ident_switch, power_switch };
 
@@ -34,16 +30,13 @@ constexpr uint32_t tune_event = 65708;
 constexpr uint32_t ident_on_event = 65837;
 constexpr uint32_t ident_off_event = 65832;
 
-using navigation_test::raised;
+using kit::raised;
 
-class radio : public ::testing::Test {
+class radio : public kit::gauge_test {
  protected:
-    void SetUp() override { load(); }
+    void SetUp() override { place(); }
 
-    void load() {
-        module_ = host_.load("vor_receiver");
-        gauge_ = host_.place(module_);
-    }
+    void place() { gauge_test::place("vor_receiver"); }
 
     // The simulator takes a tune at once: the frequency variable holds the new BCD word.
     void simulator_applies_tunes() {
@@ -54,26 +47,7 @@ class radio : public ::testing::Test {
         });
     }
 
-    void click(zone_point p) { ASSERT_TRUE(host_.click(gauge_, p.x, p.y)) << p.x << "," << p.y; }
+    void click(zone_point p) { ASSERT_TRUE(gauge_test::click(p.x, p.y)) << p.x << "," << p.y; }
 
-    std::vector<element_header*> elements() const {
-        return host::panel_host::tree(host::panel_host::roots(host_.header(module_))[0]);
-    }
-    element_header* element(int index) const { return elements().at(static_cast<size_t>(index)); }
-    bool hidden(int index) const { return host::panel_host::hidden(element(index)); }
-    std::string window_text() const {
-        const host::element_values* v = host_.values(element(frequency_window));
-        EXPECT_NE(v, nullptr);
-        return v != nullptr ? v->text : "(none)";
-    }
-    double picture(int index) const {
-        const host::element_values* v = host_.values(element(index));
-        EXPECT_NE(v, nullptr);
-        return v != nullptr ? v->values[0] : -1;
-    }
-    raised events() const { return navigation_test::events_of(host_); }
-
-    host::panel_host host_;
-    host::loaded_module* module_ = nullptr;
-    host::placed_gauge* gauge_ = nullptr;
+    std::string window_text() const { return text(frequency_window); }
 };

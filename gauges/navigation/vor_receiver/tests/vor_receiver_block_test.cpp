@@ -15,17 +15,16 @@ namespace {
 class radio_connected : public radio {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        avionics(1);
-        host_.master_write(offsetof(master_block, panel_power), 1);
-        host_.master_write(offsetof(master_block, night_lighting), 0);
-        dark(0);
-        load();
+        ASSERT_TRUE(create_block({{offsetof(master_block, avionics_power), 1},
+                                  {offsetof(master_block, panel_power), 1},
+                                  {offsetof(master_block, night_lighting), 0},
+                                  {offsetof(master_block, dark_face), 0}}));
+        place();
         simulator_applies_tunes();
         host_.set_i32(frequency_token, 0x1000);
     }
-    void avionics(int32_t on) { host_.master_write(offsetof(master_block, avionics_power), on); }
-    void dark(int32_t on) { host_.master_write(offsetof(master_block, dark_face), on); }
+    void avionics(int32_t on) { write_word(offsetof(master_block, avionics_power), on); }
+    void dark(int32_t on) { write_word(offsetof(master_block, dark_face), on); }
 };
 
 TEST_F(radio_connected, AvionicsPowerGatesTunesAndIdent) {
@@ -84,7 +83,7 @@ TEST_F(radio_connected, DarkFaceReplacesTheFaceAndLeavesTextAndLevers) {
 
 TEST_F(radio_connected, TheGaugeWritesNothingToTheBlock) {
     simulator_applies_tunes();
-    navigation_test::expect_block_untouched(
+    kit::expect_block_untouched(
         host_,
         [&] {
             host_.update(gauge_);
@@ -98,30 +97,26 @@ TEST_F(radio_connected, TheGaugeWritesNothingToTheBlock) {
 
 #if !defined(_WIN32)
 TEST(RadioBlockFaults, ABlockThatCannotBeMappedLeavesTheRadioPoweredWithItsFace) {
-    host::panel_host h;
-    ASSERT_TRUE(h.master_create());
-    h.master_write(offsetof(master_block, avionics_power), 0);
-    h.master_write(offsetof(master_block, dark_face), 1);
+    kit::bench g;
+    ASSERT_TRUE(g.create_block({{offsetof(master_block, avionics_power), 0}, {offsetof(master_block, dark_face), 1}}));
     stand_in::fail_call("MapViewOfFile", 1, 0);
-    host::loaded_module* module = h.load("vor_receiver");
-    host::placed_gauge* gauge = h.place(module);
+    g.place("vor_receiver");
     stand_in::clear_failures();
-    h.set_key_rule([](uint32_t id, int32_t value, host::panel_host& host) {
+    g.host_.set_key_rule([](uint32_t id, int32_t value, host::panel_host& host) {
         if (id == tune_event) {
             host.set_i32(frequency_token, value);
         }
     });
-    h.set_i32(frequency_token, 0x0850);
-    h.update(gauge);
-    ASSERT_TRUE(h.click(gauge, mhz_up_knob.x, mhz_up_knob.y));
-    h.update(gauge);
-    ASSERT_EQ(h.key_events().size(), 1u);
-    EXPECT_EQ(h.key_events()[0].id, tune_event);
-    EXPECT_EQ(h.key_events()[0].value, 0x0950);
-    std::vector<element_header*> all = host::panel_host::tree(host::panel_host::roots(h.header(module))[0]);
-    EXPECT_FALSE(host::panel_host::hidden(all[face]));
-    EXPECT_TRUE(host::panel_host::hidden(all[dark_face]));
-    EXPECT_FALSE(host::panel_host::hidden(all[face_overlay]));
+    g.host_.set_i32(frequency_token, 0x0850);
+    g.update();
+    ASSERT_TRUE(g.click(mhz_up_knob.x, mhz_up_knob.y));
+    g.update();
+    ASSERT_EQ(g.host_.key_events().size(), 1u);
+    EXPECT_EQ(g.host_.key_events()[0].id, tune_event);
+    EXPECT_EQ(g.host_.key_events()[0].value, 0x0950);
+    EXPECT_FALSE(g.hidden(face));
+    EXPECT_TRUE(g.hidden(dark_face));
+    EXPECT_FALSE(g.hidden(face_overlay));
 }
 #endif
 

@@ -7,14 +7,13 @@
 
 #include "art/generator.h"
 #include "gauges/navigation/vor_receiver/vor_receiver_layout.h"
+#include "tests/kit/pictures.h"
 
 namespace {
 
 using namespace vor_receiver_layout;
 
-art::picture picture_of(const art::module_pictures& m, int32_t id) {
-    return art::read_bmp(m.files.at(id).file);
-}
+using kit::picture_of;
 
 bool in_window(int x, int y) {
     return x >= window_area.x && x < window_area.x + window_area.width && y >= window_area.y &&

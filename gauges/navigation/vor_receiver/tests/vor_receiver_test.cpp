@@ -12,13 +12,10 @@ namespace {
 // ---- records ----
 
 TEST_F(radio, HeaderVariableAndElements) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "vor_receiver");
-    EXPECT_EQ(h->size_word, 50u);
-    EXPECT_EQ(h->version, 0x262u);
-    ASSERT_EQ(host::panel_host::roots(h).size(), 1u);
-    ASSERT_EQ(host_.registered_variables().size(), 1u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 24);
+    const gauge_header* h = header();
+    kit::expect_header(h, "vor_receiver", 50);
+    ASSERT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{24}));
 
     struct row {
         int32_t kind;
@@ -35,14 +32,7 @@ TEST_F(radio, HeaderVariableAndElements) {
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, rows[i].kind);
-        EXPECT_EQ(e->resource_id, rows[i].resource);
-        EXPECT_EQ(e->position.x, rows[i].x);
-        EXPECT_EQ(e->position.y, rows[i].y);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags & ~image_hidden, rows[i].flags);
-        EXPECT_EQ(e->gauge, h);
+        kit::expect_element(e, {rows[i].kind, rows[i].resource, rows[i].x, rows[i].y, 0, 0, rows[i].flags}, h);
         if (i == frequency_window) {
             // a list with the end row only
             ASSERT_NE(e->failure_list, nullptr);
@@ -51,7 +41,7 @@ TEST_F(radio, HeaderVariableAndElements) {
             EXPECT_EQ(e->failure_list, nullptr);
         }
     }
-    navigation_test::expect_chain(all);
+    kit::expect_chain(all);
     const auto* s = reinterpret_cast<const string_element*>(element(frequency_window));
     EXPECT_EQ(s->vars[0].token, 1);
     EXPECT_EQ(s->vars[1].token, 16);
@@ -76,27 +66,23 @@ TEST_F(radio, HeaderVariableAndElements) {
               reinterpret_cast<const icon_element*>(element(power_switch))->callback);
 }
 
-using navigation_test::click_only;
-using navigation_test::click_repeat;
-
 TEST_F(radio, MouseListAsDeclared) {
-    const mouse_rect* list = host_.mouse_list(gauge_);
-    navigation_test::expect_mouse_rows(list,
-                                       {
-                                           {mouse_region, 0, 0, 168, 145, cursor_none, 0xa128, 0, 0},  // host-sized
-                                           {mouse_child, 60, 69, 25, 25, cursor_decrease, 0, click_repeat, 0},
-                                           {mouse_child, 85, 69, 25, 25, cursor_increase, 0, click_repeat, 0},
-                                           {mouse_child, 60, 94, 25, 25, cursor_decrease, 0, click_repeat, 0},
-                                           {mouse_child, 85, 94, 25, 25, cursor_increase, 0, click_repeat, 0},
-                                           {mouse_child, 35, 38, 25, 35, cursor_decrease, 0, click_repeat, 0},
-                                           {mouse_child, 60, 38, 25, 35, cursor_increase, 0, click_repeat, 0},
-                                           {mouse_child, 90, 38, 25, 35, cursor_decrease, 0, click_repeat, 0},
-                                           {mouse_child, 115, 38, 25, 35, cursor_increase, 0, click_repeat, 0},
-                                           {mouse_child, 21, 94, 30, 30, cursor_action, 0, click_only, 0},
-                                           {mouse_child, 119, 94, 30, 30, cursor_action, 0, click_only, 0},
-                                           {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-                                           {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
-                                       });
+    const mouse_rect* list = mouse_list();
+    kit::expect_mouse_rows(list, {
+                                     {mouse_region, 0, 0, 168, 145, cursor_none, 0xa128, 0, 0},  // host-sized
+                                     {mouse_child, 60, 69, 25, 25, cursor_decrease, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 85, 69, 25, 25, cursor_increase, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 60, 94, 25, 25, cursor_decrease, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 85, 94, 25, 25, cursor_increase, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 35, 38, 25, 35, cursor_decrease, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 60, 38, 25, 35, cursor_increase, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 90, 38, 25, 35, cursor_decrease, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 115, 38, 25, 35, cursor_increase, 0, mouse_click | mouse_repeat, 0},
+                                     {mouse_child, 21, 94, 30, 30, cursor_action, 0, mouse_click, 0},
+                                     {mouse_child, 119, 94, 30, 30, cursor_action, 0, mouse_click, 0},
+                                     {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                                     {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0},
+                                 });
     // the knob and the window share the four tuning callbacks; each switch has its own
     for (int row = 1; row <= 13; ++row) {
         EXPECT_EQ(list[row - 1].callback != nullptr, row >= 2 && row <= 11) << row;
@@ -223,11 +209,11 @@ TEST_F(radio, TheGaugeFollowsTheSimulatorNotItsOwnClicks) {
 TEST_F(radio, PowerSwitchOffDropsTunesAndRaisesNothing) {
     host_.set_i32(frequency_token, 0x1100);
     host_.update(gauge_);
-    EXPECT_EQ(picture(power_switch), 1.0);
+    EXPECT_EQ(value(power_switch), 1.0);
     host_.clear_key_events();
     click(power_zone);
     host_.update(gauge_);
-    EXPECT_EQ(picture(power_switch), 0.0);
+    EXPECT_EQ(value(power_switch), 0.0);
     EXPECT_EQ(events(), raised{});
     click(mhz_up_knob);
     click(khz_down_window);
@@ -237,7 +223,7 @@ TEST_F(radio, PowerSwitchOffDropsTunesAndRaisesNothing) {
     // the dropped tune is gone: switching back on sends nothing by itself
     click(power_zone);
     host_.update(gauge_);
-    EXPECT_EQ(picture(power_switch), 1.0);
+    EXPECT_EQ(value(power_switch), 1.0);
     EXPECT_EQ(events(), raised{});
     click(mhz_up_knob);
     host_.update(gauge_);
@@ -246,17 +232,17 @@ TEST_F(radio, PowerSwitchOffDropsTunesAndRaisesNothing) {
 
 TEST_F(radio, IdentSwitchRaisesOnAndOff) {
     host_.update(gauge_);
-    EXPECT_EQ(picture(ident_switch), 2.0);
+    EXPECT_EQ(value(ident_switch), 2.0);
     host_.clear_key_events();
     click(ident_zone);
     EXPECT_EQ(events(), (raised{{ident_on_event, 0}}));
     host_.update(gauge_);
-    EXPECT_EQ(picture(ident_switch), 1.0);
+    EXPECT_EQ(value(ident_switch), 1.0);
     host_.clear_key_events();
     click(ident_zone);
     EXPECT_EQ(events(), (raised{{ident_off_event, 0}}));
     host_.update(gauge_);
-    EXPECT_EQ(picture(ident_switch), 2.0);
+    EXPECT_EQ(value(ident_switch), 2.0);
 }
 
 TEST_F(radio, IdentWithTheRadioOffMovesTheLeverAndEndsWithIdentOff) {
@@ -266,20 +252,20 @@ TEST_F(radio, IdentWithTheRadioOffMovesTheLeverAndEndsWithIdentOff) {
     click(ident_zone);  // turning on
     EXPECT_EQ(events(), (raised{{ident_on_event, 0}, {ident_off_event, 0}}));
     host_.update(gauge_);
-    EXPECT_EQ(picture(ident_switch), 1.0);
+    EXPECT_EQ(value(ident_switch), 1.0);
     host_.clear_key_events();
     click(ident_zone);  // turning off
     EXPECT_EQ(events(), (raised{{ident_off_event, 0}, {ident_off_event, 0}}));
     host_.update(gauge_);
-    EXPECT_EQ(picture(ident_switch), 2.0);
+    EXPECT_EQ(value(ident_switch), 2.0);
     // switching the power raises nothing and leaves the ident as it was
     click(ident_zone);
     host_.clear_key_events();
     click(power_zone);
     host_.update(gauge_);
     EXPECT_EQ(events(), raised{});
-    EXPECT_EQ(picture(ident_switch), 1.0);
-    EXPECT_EQ(picture(power_switch), 1.0);
+    EXPECT_EQ(value(ident_switch), 1.0);
+    EXPECT_EQ(value(power_switch), 1.0);
 }
 
 TEST_F(radio, BeforeTheFirstUpdateStepTunesAreDroppedAndIdentEndsOff) {
@@ -298,24 +284,16 @@ TEST_F(radio, BeforeTheFirstUpdateStepTunesAreDroppedAndIdentEndsOff) {
     EXPECT_EQ(events(), (raised{{tune_event, 0x1100}}));
 }
 
-std::vector<std::string> services_of(const host::panel_host& h) {
-    std::vector<std::string> out;
-    for (const host::service_call& c : h.service_calls()) {
-        out.push_back(c.service);
-    }
-    return out;
-}
-
 TEST_F(radio, TheFirstInitializeOfTheLoadReadsTheFrequencyLaterOnesDoNot) {
     host_.unload(module_);
     host_.clear_service_calls();
     module_ = host_.load("vor_receiver");
     gauge_ = host_.place(module_);
     // the list first, then the step reads token 24
-    std::vector<std::string> services = services_of(host_);
-    auto init = std::find(services.begin(), services.end(), "element_list_initialize");
-    ASSERT_NE(init, services.end());
-    EXPECT_NE(std::find(init, services.end(), "lookup_var"), services.end());
+    std::vector<std::string> names = services();
+    auto init = std::find(names.begin(), names.end(), "element_list_initialize");
+    ASSERT_NE(init, names.end());
+    EXPECT_NE(std::find(init, names.end(), "lookup_var"), names.end());
     EXPECT_EQ(host_.service_calls().back().target, host_.registered_variables()[0]);
 
     simulator_applies_tunes();
@@ -327,8 +305,8 @@ TEST_F(radio, TheFirstInitializeOfTheLoadReadsTheFrequencyLaterOnesDoNot) {
     host_.clear_service_calls();
     host_.install(gauge_, 0);
     host_.initialize(gauge_);
-    services = services_of(host_);
-    EXPECT_EQ(std::count(services.begin(), services.end(), "lookup_var"), 0);
+    names = services();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "lookup_var"), 0);
     host_.clear_key_events();
     click(khz_up_knob);  // from the words as the last update left them: 113.70
     host_.update(gauge_);

@@ -10,13 +10,12 @@ namespace {
 class powered_strip : public reverser_strip {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        power(1);
-        night(0);
+        ASSERT_TRUE(
+            create_block({{offsetof(master_block, panel_power), 1}, {offsetof(master_block, night_lighting), 0}}));
         reverser_strip::SetUp();
     }
-    void power(int32_t word) { host_.master_write(offsetof(master_block, panel_power), word); }
-    void night(int32_t word) { host_.master_write(offsetof(master_block, night_lighting), word); }
+    void power(int32_t word) { write_word(offsetof(master_block, panel_power), word); }
+    void night(int32_t word) { write_word(offsetof(master_block, night_lighting), word); }
 };
 
 TEST_F(powered_strip, PowerOffDarkensEveryLampWhileTheBackgroundFollowsTheLighting) {
@@ -27,12 +26,12 @@ TEST_F(powered_strip, PowerOffDarkensEveryLampWhileTheBackgroundFollowsTheLighti
     host_.update(gauge_);
     host_.update(gauge_);
     EXPECT_EQ(lamps(), "--------");
-    EXPECT_FALSE(shown(day_strip()));
-    EXPECT_TRUE(shown(night_strip()));
+    EXPECT_FALSE(visible(day_strip()));
+    EXPECT_TRUE(visible(night_strip()));
     night(0);
     host_.update(gauge_);
-    EXPECT_TRUE(shown(day_strip()));
-    EXPECT_FALSE(shown(night_strip()));
+    EXPECT_TRUE(visible(day_strip()));
+    EXPECT_FALSE(visible(night_strip()));
 }
 
 TEST_F(powered_strip, LampsFollowPowerOneUpdateLate) {
@@ -62,8 +61,8 @@ TEST_F(powered_strip, NightShowsTheBlackStripAndLeavesTheLampsAlone) {
     for (int32_t w : words) {
         night(w);
         host_.update(gauge_);
-        EXPECT_EQ(shown(night_strip()), w != 0) << w;
-        EXPECT_EQ(shown(day_strip()), w == 0) << w;
+        EXPECT_EQ(visible(night_strip()), w != 0) << w;
+        EXPECT_EQ(visible(day_strip()), w == 0) << w;
         EXPECT_EQ(lamps(), "-R-R-R-R") << w;
         // Only the hidden bit changes.
         EXPECT_EQ(day_strip()->image_flags & ~image_hidden, 1u);

@@ -6,12 +6,11 @@
 
 #include "art/generator.h"
 #include "art/palette.h"
+#include "tests/kit/pictures.h"
 
 namespace {
 
-art::picture picture_of(const art::module_pictures& m, int32_t id) {
-    return art::read_bmp(m.files.at(id).file);
-}
+using kit::picture_of;
 
 TEST(strip_pictures, LitWindowsCoverTheirDarkWindows) {
     std::optional<art::module_pictures> drawn = art::draw_module("deflector_lamps");

@@ -9,12 +9,9 @@
 namespace {
 
 TEST_F(reverser_strip, HeaderAndRegisteredVariable) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "deflector_lamps");
-    EXPECT_EQ(h->size_word, 50u);
-    ASSERT_EQ(host::panel_host::roots(h).size(), 1u);
-    ASSERT_EQ(host_.registered_variables().size(), 1u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 269);
+    kit::expect_header(header(), "deflector_lamps", 50);
+    ASSERT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{269}));
 }
 
 struct element_row {
@@ -45,17 +42,11 @@ TEST_F(reverser_strip, ElementTreeAsDeclared) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, 0);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags, want.flags);
+        kit::expect_element(e, {want.kind, want.resource, want.x, 0, 0, 0, want.flags}, header(),
+                            kit::hidden_bit::compared);
         EXPECT_EQ(e->failure_list, nullptr);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
-        EXPECT_EQ(e->gauge, host_.header(module_));
         if (want.kind == element_icon) {
             const auto* c = reinterpret_cast<const icon_element*>(e);
             EXPECT_EQ(c->var.token, want.token);
@@ -69,7 +60,7 @@ TEST_F(reverser_strip, ElementTreeAsDeclared) {
 }
 
 TEST_F(reverser_strip, MouseListAnswersNothing) {
-    const mouse_rect* r = host_.mouse_list(gauge_);
+    const mouse_rect* r = mouse_list();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r[0].kind, mouse_region);
     EXPECT_EQ(r[0].width, 528);
@@ -89,8 +80,8 @@ TEST_F(reverser_strip, FirstUpdateDarkThenLampsFollowTheLevers) {
     EXPECT_EQ(lamps(), "--------") << "not powered before the first update step";
     host_.update(gauge_);
     EXPECT_EQ(lamps(), "FRFRFRFR");
-    EXPECT_TRUE(shown(day_strip()));
-    EXPECT_FALSE(shown(night_strip())) << "day without a block";
+    EXPECT_TRUE(visible(day_strip()));
+    EXPECT_FALSE(visible(night_strip())) << "day without a block";
 }
 
 struct rule_case {
@@ -120,8 +111,8 @@ TEST_F(reverser_strip, LampRulesForEachEngine) {
             want.replace(static_cast<size_t>(2 * engine), 2, c.lamps);
             EXPECT_EQ(lamps(), want);
             // Each lamp gives back its lever's value.
-            double fr = host_.values(full_reverse(engine))->values[0];
-            double re = host_.values(reverse_employ(engine))->values[0];
+            double fr = value(full_reverse(engine));
+            double re = value(reverse_employ(engine));
             EXPECT_EQ(std::memcmp(&fr, &c.lever, sizeof fr), 0);
             EXPECT_EQ(std::memcmp(&re, &c.lever, sizeof re), 0);
         }

@@ -7,18 +7,14 @@
 // cases, a folder without it), so the real creation path runs.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "framework/master_block.h"
 #include "gauges/systems/engine_crank_panel/engine_crank_panel_layout.h"
-#include "host/panel_host.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 #if !defined(_WIN32)
 #include "platform/stand_in.h"
@@ -27,7 +23,8 @@
 namespace crank {
 
 using namespace engine_crank_panel_layout;
-using raised = std::vector<std::pair<uint32_t, int32_t>>;
+using kit::raised;
+using kit::times;
 
 // Elements in drawing order.
 enum element_index {
@@ -47,7 +44,7 @@ inline const char* no_sound_home = CRANK_NO_SOUND_HOME;
 constexpr int64_t clock_start = 1700000000;
 #endif
 
-class panel {
+class panel : public kit::bench {
  public:
     // with_block: the host, as the master module, creates the block before the panel's first
     // initialize and clears every start permission. On Linux the clock stands at clock_start and
@@ -60,114 +57,45 @@ class panel {
         stand_in::clear_message_boxes();
 #endif
         if (with_block) {
-            EXPECT_TRUE(h.master_create());
+            EXPECT_TRUE(create_block());
             for (int engine = 0; engine < engine_count; ++engine) {
                 permit(engine, 0);
             }
         }
-        module = h.load("engine_crank_panel");
-        gauge = h.place(module);
+        place("engine_crank_panel");
     }
     ~panel() {
-        if (live) {
-            h.kill(gauge);
-        }
-    }
-    panel(const panel&) = delete;
-    panel& operator=(const panel&) = delete;
-
-    void kill() {
-        h.kill(gauge);
-        live = false;
-    }
-    // A new install and initialize in the same module load.
-    void place_again() {
-        h.install(gauge, 0);
-        h.initialize(gauge);
-        live = true;
+        kill_if_live();
     }
 
-    void update() {
-        h.frame();
-    }
-    void click(box b) {
-        EXPECT_TRUE(h.click(gauge, b.x + b.width / 2, b.y + b.height / 2));
-    }
     void click_start(int engine) {
-        click(start_box[engine]);
+        EXPECT_TRUE(click(start_box[engine]));
     }
     void toggle_ignition() {
-        click(toggle_box);
+        EXPECT_TRUE(click(toggle_box));
     }
 
     void permit(int engine, int32_t value) {
-        h.master_write(static_cast<uint32_t>(offsetof(master_block, start_permit) + 4 * engine), value);
+        write_word(offsetof(master_block, start_permit) + 4 * engine, value);
     }
     void core_speed(int engine, double value) {
-        h.set_f64(core_speed_token[engine], value);
+        host_.set_f64(core_speed_token[engine], value);
     }
     void start_continue(double value) {
-        h.set_f64(start_continue_token, value);
+        host_.set_f64(start_continue_token, value);
     }
 
-    element_header* element(int index) const {
-        return host::panel_host::tree(host::panel_host::roots(h.header(module))[0]).at(static_cast<size_t>(index));
-    }
     bool pushed(int engine) const {
-        return !host::panel_host::hidden(element(first_button_element + engine));
+        return visible(first_button_element + engine);
     }
-    // The picture index the last update gave an icon.
-    double picture(int index) const {
-        const host::element_values* v = h.values(element(index));
-        EXPECT_NE(v, nullptr);
-        return v != nullptr ? v->values[0] : -1.0;
-    }
-
-    raised events() const {
-        raised out;
-        for (const host::key_event& e : h.key_events()) {
-            out.emplace_back(e.id, e.value);
-        }
-        return out;
-    }
-    // The events raised since the last call.
-    raised take_events() {
-        raised out = events();
-        h.clear_key_events();
-        return out;
-    }
-
-    host::panel_host h;
-    host::loaded_module* module = nullptr;
-    host::placed_gauge* gauge = nullptr;
-
- private:
-    bool live = true;
 };
 
-inline raised times(raised one, int n) {
-    raised out;
-    for (int i = 0; i < n; ++i) {
-        out.insert(out.end(), one.begin(), one.end());
-    }
-    return out;
-}
-
 #if !defined(_WIN32)
-inline int count_calls(const std::string& prefix) {
-    int n = 0;
-    for (const std::string& entry : stand_in::call_log()) {
-        if (entry.rfind(prefix, 0) == 0) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 // Clicks that reached the sound since the call log was last cleared: starts of a stopped click and
 // restarts of one still sounding. Lets the click end afterwards, so the next one starts anew.
 inline int clicks_heard() {
-    int n = count_calls("IDirectSoundBuffer::Play(") + count_calls("IDirectSoundBuffer::SetCurrentPosition(0)");
+    int n =
+        kit::logged_calls("IDirectSoundBuffer::Play(") + kit::logged_calls("IDirectSoundBuffer::SetCurrentPosition(0)");
     stand_in::let_sounds_end();
     stand_in::clear_call_log();
     return n;

@@ -13,32 +13,21 @@ using namespace crank;
 
 TEST(CrankRecords, HeaderVariablesAndRoutineOrder) {
     panel p(true);
-    const gauge_header* header = p.h.header(p.module);
-    EXPECT_STREQ(header->name, "engine_crank_panel");
-    EXPECT_EQ(header->version, 0x262u);
-    EXPECT_EQ(header->size_word, 50u);
-    ASSERT_EQ(host::panel_host::roots(header).size(), 1u);
-
-    std::vector<int32_t> tokens;
-    for (const module_var* v : p.h.registered_variables()) {
-        tokens.push_back(v->token);
-    }
-    EXPECT_EQ(tokens, (std::vector<int32_t>{135, 170, 205, 240, 307, 60}));
+    kit::expect_header(p.header(), "engine_crank_panel", 50);
+    ASSERT_EQ(p.roots().size(), 1u);
+    EXPECT_EQ(p.registered_tokens(), (std::vector<int32_t>{135, 170, 205, 240, 307, 60}));
 
     // The list first, then the step: with an engine starting, the step looks up its core speed
     // after the element list's update.
     p.toggle_ignition();
     p.click_start(2);
-    p.h.clear_service_calls();
-    p.update();
-    std::vector<std::string> services;
-    for (const host::service_call& c : p.h.service_calls()) {
-        services.push_back(c.service);
-    }
+    p.host_.clear_service_calls();
+    p.frame();
+    std::vector<std::string> services = p.services();
     ASSERT_GE(services.size(), 2u);
     EXPECT_EQ(services[0], "element_list_update");
     EXPECT_EQ(services[1], "lookup_var");
-    EXPECT_EQ(p.h.service_calls()[1].target, p.h.registered_variables()[2]);
+    EXPECT_EQ(p.host_.service_calls()[1].target, p.host_.registered_variables()[2]);
 }
 
 struct element_row {
@@ -60,23 +49,16 @@ const element_row element_table[] = {
 
 TEST(CrankRecords, ElementTreeAsDeclaredWithItsPictures) {
     panel p(true);
-    std::vector<element_header*> all = host::panel_host::tree(host::panel_host::roots(p.h.header(p.module))[0]);
+    std::vector<element_header*> all = p.list(0);
     ASSERT_EQ(all.size(), std::size(element_table));
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags & ~image_hidden, want.flags);
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, 0, 0, want.flags}, p.header());
         EXPECT_EQ(e->root_word, want.root_word);
         EXPECT_EQ(e->zero, 0u);
         EXPECT_EQ(e->failure_list, nullptr);
-        EXPECT_EQ(e->gauge, p.h.header(p.module));
         if (i > 0) {
             EXPECT_EQ(e->next_element_list, nullptr);
             const auto* icon = reinterpret_cast<const icon_element*>(e);
@@ -85,56 +67,34 @@ TEST(CrankRecords, ElementTreeAsDeclaredWithItsPictures) {
             EXPECT_EQ(icon->picture_count, want.pictures);
         }
         for (int k = 0; k < want.pictures; ++k) {
-            point size = p.h.picture_size(p.module, want.resource + 3 * k);
+            point size = p.host_.picture_size(p.module_, want.resource + 3 * k);
             EXPECT_EQ(size.x, want.width) << "picture " << want.resource + 3 * k;
             EXPECT_EQ(size.y, want.height) << "picture " << want.resource + 3 * k;
         }
     }
 }
 
-struct mouse_row {
-    int32_t kind;
-    int32_t x, y, width, height;
-    int32_t cursor;
-    uint32_t flags;
-    bool callback;
-};
-
-const mouse_row mouse_table[] = {
-    {mouse_region, 0, 0, 246, 198, -1, 0, false},  // sized by the host to the face
-    {mouse_child, 16, 154, 40, 40, 2, mouse_click, true},
-    {mouse_child, 56, 154, 40, 40, 1, mouse_click, true},
-    {mouse_child, 149, 154, 40, 40, 2, mouse_click, true},
-    {mouse_child, 189, 154, 40, 40, 1, mouse_click, true},
-    {mouse_child, 100, 140, 40, 40, 5, mouse_click, true},
-    {mouse_child, 10, 15, 60, 60, 5, mouse_click, true},
-    {mouse_child, 75, 15, 60, 60, 5, mouse_click, true},
-    {mouse_child, 140, 15, 60, 60, 5, mouse_click, true},
-    {mouse_child, 205, 15, 60, 60, 5, mouse_click, true},
-    {mouse_region_end, 0, 0, 0, 0, -1, 0, false},
-    {mouse_list_end, 0, 0, 0, 0, -1, 0, false},
+// Every row's help id and key event are 0.
+const std::vector<kit::mouse_row> mouse_table = {
+    {mouse_region, 0, 0, 246, 198, -1, 0, 0, 0, false},  // sized by the host to the face
+    {mouse_child, 16, 154, 40, 40, 2, 0, mouse_click, 0, true},
+    {mouse_child, 56, 154, 40, 40, 1, 0, mouse_click, 0, true},
+    {mouse_child, 149, 154, 40, 40, 2, 0, mouse_click, 0, true},
+    {mouse_child, 189, 154, 40, 40, 1, 0, mouse_click, 0, true},
+    {mouse_child, 100, 140, 40, 40, 5, 0, mouse_click, 0, true},
+    {mouse_child, 10, 15, 60, 60, 5, 0, mouse_click, 0, true},
+    {mouse_child, 75, 15, 60, 60, 5, 0, mouse_click, 0, true},
+    {mouse_child, 140, 15, 60, 60, 5, 0, mouse_click, 0, true},
+    {mouse_child, 205, 15, 60, 60, 5, 0, mouse_click, 0, true},
+    {mouse_region_end, 0, 0, 0, 0, -1, 0, 0, 0, false},
+    {mouse_list_end, 0, 0, 0, 0, -1, 0, 0, 0, false},
 };
 
 TEST(CrankRecords, MouseListAsDeclared) {
     panel p(true);
-    const mouse_rect* list = p.h.mouse_list(p.gauge);
+    const mouse_rect* list = p.mouse_list();
     ASSERT_NE(list, nullptr);
-    for (size_t i = 0; i < std::size(mouse_table); ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        const mouse_row& want = mouse_table[i];
-        const mouse_rect& r = list[i];
-        EXPECT_EQ(r.kind, want.kind);
-        EXPECT_EQ(r.x, want.x);
-        EXPECT_EQ(r.y, want.y);
-        EXPECT_EQ(r.width, want.width);
-        EXPECT_EQ(r.height, want.height);
-        EXPECT_EQ(r.cursor, want.cursor);
-        EXPECT_EQ(r.help_id, 0u);
-        EXPECT_EQ(r.flags, want.flags);
-        EXPECT_EQ(r.key_event, 0u);
-        EXPECT_EQ(r.callback != nullptr, want.callback);
-        EXPECT_EQ(r.zero, 0u);
-    }
+    kit::expect_mouse_rows(list, mouse_table);
     // nine controls, each with a callback of its own
     for (size_t i = 1; i < 10; ++i) {
         for (size_t j = 1; j < i; ++j) {
@@ -160,8 +120,8 @@ TEST(CrankControls, KnobsStepWithAClickAndStopSilentlyAtTheirEnds) {
     for (const knob_case& k : knobs) {
         SCOPED_TRACE(k.name);
         panel p(true);
-        p.update();
-        EXPECT_EQ(p.picture(k.element), 1.0) << "NORM / BOTH at load";
+        p.frame();
+        EXPECT_EQ(p.value(k.element), 1.0) << "NORM / BOTH at load";
         struct step {
             bool increase;
             double picture;
@@ -176,30 +136,30 @@ TEST(CrankControls, KnobsStepWithAClickAndStopSilentlyAtTheirEnds) {
         int n = 0;
         for (const step& s : steps) {
             SCOPED_TRACE("step " + std::to_string(n++));
-            p.click(s.increase ? k.increase : k.decrease);
-            p.update();
-            EXPECT_EQ(p.picture(k.element), s.picture);
+            EXPECT_TRUE(p.click(s.increase ? k.increase : k.decrease));
+            p.frame();
+            EXPECT_EQ(p.value(k.element), s.picture);
 #if !defined(_WIN32)
             EXPECT_EQ(clicks_heard(), s.clicks ? 1 : 0);
 #endif
         }
         // The knobs drive nothing but their pictures.
         EXPECT_EQ(p.events(), raised{});
-        EXPECT_EQ(p.picture(k.element == stby_element ? auto_element : stby_element), 1.0);
+        EXPECT_EQ(p.value(k.element == stby_element ? auto_element : stby_element), 1.0);
     }
 }
 
 TEST(CrankControls, EveryToggleClickFlipsItAndClicks) {
     panel p(true);
-    p.update();
-    EXPECT_EQ(p.picture(toggle_element), 0.0) << "OFF at load";
+    p.frame();
+    EXPECT_EQ(p.value(toggle_element), 0.0) << "OFF at load";
 #if !defined(_WIN32)
     clicks_heard();
 #endif
     for (double want : {1.0, 0.0, 1.0, 0.0}) {
         p.toggle_ignition();
-        p.update();
-        EXPECT_EQ(p.picture(toggle_element), want);
+        p.frame();
+        EXPECT_EQ(p.value(toggle_element), want);
 #if !defined(_WIN32)
         EXPECT_EQ(clicks_heard(), 1);
 #endif
@@ -216,7 +176,7 @@ TEST(CrankSound, InitializeCreatesTheClickFromItsFileWithTheActiveWindow) {
     stand_in::set_active_window(window);
     panel p(true);
     stand_in::set_active_window(nullptr);
-    EXPECT_EQ(count_calls("mmioOpenA(.\\Sound\\clack2.wav,"), 2) << "checked, then loaded";
+    EXPECT_EQ(kit::logged_calls("mmioOpenA(.\\Sound\\clack2.wav,"), 2) << "checked, then loaded";
     EXPECT_EQ(stand_in::live_count("sound_buffer"), 1);
     EXPECT_EQ(stand_in::live_count("sound_device"), 1);
     ASSERT_TRUE(stand_in::last_sound_device().has_value());
@@ -260,7 +220,7 @@ TEST(CrankSound, KillReleasesTheClickBeforeUnregisteringTheMouseListAndASecondKi
     int globals_before = stand_in::live_count("global");
     panel p(true);
     ASSERT_GT(stand_in::live_count("global"), globals_before);
-    PANELS* table = p.h.import_table(p.module)->panels;
+    PANELS* table = p.host_.import_table(p.module_)->panels;
     at_unregister::original = table->mouse_list_unregister;
     table->mouse_list_unregister = at_unregister::record;
     p.kill();
@@ -272,13 +232,13 @@ TEST(CrankSound, KillReleasesTheClickBeforeUnregisteringTheMouseListAndASecondKi
     // The panel forgot the sound with its release: another kill releases nothing (the stand-in
     // aborts on a block freed twice) and still unregisters the mouse list.
     stand_in::clear_call_log();
-    p.h.clear_service_calls();
+    p.host_.clear_service_calls();
     p.kill();
-    EXPECT_EQ(count_calls("IDirectSoundBuffer::"), 0);
-    EXPECT_EQ(count_calls("Global"), 0);
+    EXPECT_EQ(kit::logged_calls("IDirectSoundBuffer::"), 0);
+    EXPECT_EQ(kit::logged_calls("Global"), 0);
     EXPECT_EQ(stand_in::live_count("global"), globals_before);
-    ASSERT_GE(p.h.service_calls().size(), 1u);
-    EXPECT_EQ(p.h.service_calls()[0].service, "mouse_list_unregister");
+    ASSERT_GE(p.host_.service_calls().size(), 1u);
+    EXPECT_EQ(p.host_.service_calls()[0].service, "mouse_list_unregister");
 }
 
 #endif  // !_WIN32
@@ -286,11 +246,11 @@ TEST(CrankSound, KillReleasesTheClickBeforeUnregisteringTheMouseListAndASecondKi
 TEST(CrankSound, KillAndInitializeAgainMakeANewClickAndKeepEveryState) {
     panel p(true);
     p.permit(1, 1);
-    p.click(stby_decrease_box);  // STBY to 1
-    p.click(auto_increase_box);  // AUTO to 2
-    p.toggle_ignition();         // ON
+    EXPECT_TRUE(p.click(stby_decrease_box));  // STBY to 1
+    EXPECT_TRUE(p.click(auto_increase_box));  // AUTO to 2
+    p.toggle_ignition();                      // ON
     p.click_start(1);
-    p.update();
+    p.frame();
     ASSERT_TRUE(p.pushed(1));
     p.take_events();
 
@@ -301,16 +261,16 @@ TEST(CrankSound, KillAndInitializeAgainMakeANewClickAndKeepEveryState) {
 #endif
     p.place_again();
 #if !defined(_WIN32)
-    EXPECT_EQ(count_calls("DirectSoundCreate("), 1) << "a new sound and device";
-    EXPECT_EQ(count_calls("mmioOpenA(.\\Sound\\clack2.wav,"), 2);
+    EXPECT_EQ(kit::logged_calls("DirectSoundCreate("), 1) << "a new sound and device";
+    EXPECT_EQ(kit::logged_calls("mmioOpenA(.\\Sound\\clack2.wav,"), 2);
     EXPECT_EQ(stand_in::live_count("sound_buffer"), 1);
-    EXPECT_EQ(count_calls("OpenFileMappingA("), 0) << "the block is not looked for again";
-    EXPECT_EQ(count_calls("MapViewOfFile("), 0);
+    EXPECT_EQ(kit::logged_calls("OpenFileMappingA("), 0) << "the block is not looked for again";
+    EXPECT_EQ(kit::logged_calls("MapViewOfFile("), 0);
 #endif
-    p.update();
-    EXPECT_EQ(p.picture(stby_element), 0.0);
-    EXPECT_EQ(p.picture(auto_element), 2.0);
-    EXPECT_EQ(p.picture(toggle_element), 1.0);
+    p.frame();
+    EXPECT_EQ(p.value(stby_element), 0.0);
+    EXPECT_EQ(p.value(auto_element), 2.0);
+    EXPECT_EQ(p.value(toggle_element), 1.0);
     EXPECT_TRUE(p.pushed(1)) << "still starting";
     // The connection made at the first initialize still serves.
     p.click_start(1);
@@ -340,21 +300,21 @@ TEST(CrankSound, AMissingFileLeavesASilentPanelThatWorksOn) {
     stand_in::clear_call_log();
 #endif
     p.permit(3, 1);
-    p.click(stby_increase_box);
+    EXPECT_TRUE(p.click(stby_increase_box));
     p.toggle_ignition();
     p.click_start(3);
-    p.update();
-    EXPECT_EQ(p.picture(stby_element), 2.0);
-    EXPECT_EQ(p.picture(toggle_element), 1.0);
+    p.frame();
+    EXPECT_EQ(p.value(stby_element), 2.0);
+    EXPECT_EQ(p.value(toggle_element), 1.0);
     EXPECT_TRUE(p.pushed(3));
     EXPECT_EQ(p.take_events(), (raised{{65946, 0}}));
 #if !defined(_WIN32)
-    EXPECT_EQ(count_calls("IDirectSoundBuffer::"), 0) << "the clicks are silent";
+    EXPECT_EQ(kit::logged_calls("IDirectSoundBuffer::"), 0) << "the clicks are silent";
     EXPECT_EQ(stand_in::message_boxes().size(), 1u) << "and show nothing";
 #endif
     p.kill();
 #if !defined(_WIN32)
-    EXPECT_EQ(count_calls("IDirectSound"), 0);
+    EXPECT_EQ(kit::logged_calls("IDirectSound"), 0);
 #endif
     std::filesystem::current_path(sound_home);
 }

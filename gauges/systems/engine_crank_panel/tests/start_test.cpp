@@ -21,28 +21,28 @@ TEST(CrankStart, TheStartOfEngine2EndToEnd) {
     panel p(true);
     p.permit(1, 1);
     p.toggle_ignition();
-    p.update();
+    p.frame();
     ASSERT_FALSE(p.pushed(1));
     ASSERT_EQ(p.take_events(), raised{});
 
     p.click_start(1);
     EXPECT_EQ(p.take_events(), (raised{{65934, 0}}));
     EXPECT_FALSE(p.pushed(1)) << "pushed in from the next update";
-    p.update();
+    p.frame();
     EXPECT_TRUE(p.pushed(1));
     EXPECT_EQ(p.take_events(), raised{}) << "the start event goes out once";
 
     // Above 9000 the running event, at every update, the button still pushed in.
     p.core_speed(1, 9000.5);
     for (int i = 0; i < 3; ++i) {
-        p.update();
+        p.frame();
     }
     EXPECT_EQ(p.take_events(), times({{65935, 0}}, 3));
     EXPECT_TRUE(p.pushed(1));
 
     // Back below: nothing within 10 seconds of the start.
     p.core_speed(1, 4000.0);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), raised{});
     EXPECT_TRUE(p.pushed(1));
     for (int engine : {0, 2, 3}) {
@@ -51,13 +51,13 @@ TEST(CrankStart, TheStartOfEngine2EndToEnd) {
 
 #if !defined(_WIN32)
     clock_at(clock_start + 10);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), raised{}) << "10 seconds do not time out";
     clock_at(clock_start + 11);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), (raised{{65933, 0}}));
     EXPECT_TRUE(p.pushed(1)) << "this update's callbacks ran before the abort";
-    p.update();
+    p.frame();
     EXPECT_FALSE(p.pushed(1));
     EXPECT_EQ(p.take_events(), raised{}) << "an idle engine is not watched";
 #endif
@@ -71,18 +71,18 @@ TEST(CrankStart, EveryEngineStartsAndRunsWithItsOwnEvents) {
         p.toggle_ignition();
         p.click_start(engine);
         EXPECT_EQ(p.take_events(), (raised{{65928 + 6 * engine, 0}}));
-        p.update();
+        p.frame();
         EXPECT_EQ(p.take_events(), raised{});
         for (int other = 0; other < engine_count; ++other) {
             EXPECT_EQ(p.pushed(other), other == engine) << other;
         }
         // Another engine's core speed does not count.
         p.core_speed((engine + 1) % engine_count, 20000.0);
-        p.update();
+        p.frame();
         EXPECT_EQ(p.take_events(), raised{});
         p.core_speed(engine, 9001.0);
-        p.update();
-        p.update();
+        p.frame();
+        p.frame();
         EXPECT_EQ(p.take_events(), times({{65929 + 6 * engine, 0}}, 2));
         EXPECT_TRUE(p.pushed(engine));
     }
@@ -111,28 +111,28 @@ TEST(CrankStart, ARefusedStartIsJudgedAtOnceForEveryEngineAndValue) {
             if (c.value != 0.0) {
                 p.start_continue(c.value);
             }
-            p.update();
+            p.frame();
             p.click_start(engine);
             EXPECT_EQ(p.take_events(), raised{}) << "no start event";
-            p.update();
+            p.frame();
             EXPECT_TRUE(p.pushed(engine)) << "starting all the same";
             if (c.go_on[engine]) {
                 EXPECT_EQ(p.take_events(), raised{});
-                p.update();
+                p.frame();
                 EXPECT_TRUE(p.pushed(engine));
                 // It stays pushed in, with no start event, until the engine runs...
                 p.core_speed(engine, 9500.0);
-                p.update();
+                p.frame();
                 EXPECT_EQ(p.take_events(), (raised{{65929 + 6 * engine, 0}}));
                 // ...or token 307 takes another value.
                 p.core_speed(engine, 0.0);
                 p.start_continue(0.0);
-                p.update();
+                p.frame();
                 EXPECT_EQ(p.take_events(), (raised{{65927 + 6 * engine, 0}}));
             } else {
                 EXPECT_EQ(p.take_events(), (raised{{65927 + 6 * engine, 0}}));
             }
-            p.update();
+            p.frame();
             EXPECT_FALSE(p.pushed(engine)) << "released";
             EXPECT_EQ(p.take_events(), raised{});
         }
@@ -153,10 +153,10 @@ TEST(CrankStart, ToggleOffOrNoPermissionRefusesTheStart) {
             p.toggle_ignition();
         }
         p.start_continue(2.0);  // keeps the refused start from timing out
-        p.update();
+        p.frame();
         p.click_start(1);
-        p.update();
-        p.update();
+        p.frame();
+        p.frame();
         EXPECT_EQ(p.take_events(), raised{});
         EXPECT_TRUE(p.pushed(1));
     }
@@ -175,12 +175,12 @@ TEST(CrankStart, CoreSpeedExactly9000DoesNotCountAsRunning) {
     p.click_start(2);
     p.take_events();
     p.core_speed(2, 9000.0);
-    p.update();
-    p.update();
+    p.frame();
+    p.frame();
     EXPECT_EQ(p.take_events(), raised{});
 #if !defined(_WIN32)
     clock_at(clock_start + 11);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), (raised{{65939, 0}})) << "the time-out test ran";
 #endif
 }
@@ -198,16 +198,16 @@ TEST(CrankStart, APermittedStartTimesOutAfterTenSecondsForEveryEngineAndValue) {
             p.click_start(engine);
             EXPECT_EQ(p.take_events(), (raised{{65928 + 6 * engine, 0}}));
             clock_at(clock_start + 10);
-            p.update();
+            p.frame();
             EXPECT_EQ(p.take_events(), raised{});
             clock_at(clock_start + 11);
-            p.update();
+            p.frame();
             if (c.go_on[engine]) {
                 EXPECT_EQ(p.take_events(), raised{});
             } else {
                 EXPECT_EQ(p.take_events(), (raised{{65927 + 6 * engine, 0}}));
             }
-            p.update();
+            p.frame();
             EXPECT_EQ(p.pushed(engine), c.go_on[engine]);
         }
     }
@@ -222,10 +222,10 @@ TEST(CrankStart, ASecondPermittedClickRestartsTheTenSecondsAndARefusedOneDoesNot
     p.click_start(0);
     EXPECT_EQ(p.take_events(), times({{65928, 0}}, 2));
     clock_at(clock_start + 18);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), raised{});
     clock_at(clock_start + 19);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), (raised{{65927, 0}}));
 
     // A refused click renews nothing: the time runs from the last start event.
@@ -236,10 +236,10 @@ TEST(CrankStart, ASecondPermittedClickRestartsTheTenSecondsAndARefusedOneDoesNot
     p.click_start(0);
     EXPECT_EQ(p.take_events(), (raised{{65928, 0}}));
     clock_at(clock_start + 110);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), raised{});
     clock_at(clock_start + 111);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), (raised{{65927, 0}}));
 }
 
@@ -253,17 +253,17 @@ TEST(CrankStart, ARunningEngineThatSlowsDownIsJudgedInTheSameUpdate) {
         p.click_start(1);
         p.core_speed(1, 12000.0);
         clock_at(clock_start + 5);
-        p.update();
+        p.frame();
         clock_at(clock_start + 30);
-        p.update();
+        p.frame();
         p.core_speed(1, 9000.0);
-        p.update();
+        p.frame();
         raised want = {{65934, 0}, {65935, 0}, {65935, 0}};
         if (go_on == 0.0) {
             want.push_back({65933, 0});
         }
         EXPECT_EQ(p.take_events(), want);
-        p.update();
+        p.frame();
         EXPECT_EQ(p.pushed(1), go_on != 0.0);
     }
 }
@@ -280,13 +280,13 @@ TEST(CrankStart, TimesAfter2038BehaveAsBefore) {
         clock_at(start);
         p.click_start(3);
         clock_at(start + 10);
-        p.update();
+        p.frame();
         EXPECT_EQ(p.take_events(), (raised{{65946, 0}}));
         clock_at(start - 1000);
-        p.update();
+        p.frame();
         EXPECT_EQ(p.take_events(), raised{});
         clock_at(start + 11);
-        p.update();
+        p.frame();
         EXPECT_EQ(p.take_events(), (raised{{65945, 0}}));
     }
     // Clock values at the ends of the range neither overflow nor stop the time-out.
@@ -296,7 +296,7 @@ TEST(CrankStart, TimesAfter2038BehaveAsBefore) {
     clock_at(INT64_MIN);
     p.click_start(0);
     clock_at(INT64_MAX);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), (raised{{65928, 0}, {65927, 0}}));
 }
 

@@ -15,14 +15,14 @@ TEST(CrankWithoutBlock, EveryStartIsRefusedAndJudgedAtOnce) {
         SCOPED_TRACE("engine " + std::to_string(engine + 1));
         panel p(false);
         p.toggle_ignition();
-        p.update();
+        p.frame();
         p.click_start(engine);
         EXPECT_EQ(p.take_events(), raised{});
         EXPECT_FALSE(p.pushed(engine));
-        p.update();
+        p.frame();
         EXPECT_TRUE(p.pushed(engine));
         EXPECT_EQ(p.take_events(), (raised{{65927 + 6 * engine, 0}}));
-        p.update();
+        p.frame();
         EXPECT_FALSE(p.pushed(engine));
         EXPECT_EQ(p.take_events(), raised{});
     }
@@ -33,20 +33,20 @@ TEST(CrankWithoutBlock, AStartThatMayGoOnStaysPushedUntilTheEngineRuns) {
     p.toggle_ignition();
     p.start_continue(1.0);
     p.click_start(1);
-    p.update();
-    p.update();
+    p.frame();
+    p.frame();
     EXPECT_EQ(p.take_events(), raised{});
     EXPECT_TRUE(p.pushed(1));
     p.core_speed(1, 9100.0);
-    p.update();
+    p.frame();
     EXPECT_EQ(p.take_events(), (raised{{65935, 0}}));
     EXPECT_TRUE(p.pushed(1));
     // The knobs and the toggle work as ever.
-    p.click(auto_decrease_box);
+    EXPECT_TRUE(p.click(auto_decrease_box));
     p.toggle_ignition();
-    p.update();
-    EXPECT_EQ(p.picture(auto_element), 0.0);
-    EXPECT_EQ(p.picture(toggle_element), 0.0);
+    p.frame();
+    EXPECT_EQ(p.value(auto_element), 0.0);
+    EXPECT_EQ(p.value(toggle_element), 0.0);
 }
 
 // Last: a block created after the panel's first initialize is not found, not even by an
@@ -54,9 +54,9 @@ TEST(CrankWithoutBlock, AStartThatMayGoOnStaysPushedUntilTheEngineRuns) {
 TEST(CrankWithoutBlock, ABlockCreatedLaterIsNotLookedForAgain) {
     panel p(false);
 #if !defined(_WIN32)
-    EXPECT_EQ(count_calls("OpenFileMappingA("), 1);
+    EXPECT_EQ(kit::logged_calls("OpenFileMappingA("), 1);
 #endif
-    ASSERT_TRUE(p.h.master_create());
+    ASSERT_TRUE(p.host_.master_create());
     p.permit(1, 1);
     p.toggle_ignition();
     p.click_start(1);
@@ -67,11 +67,11 @@ TEST(CrankWithoutBlock, ABlockCreatedLaterIsNotLookedForAgain) {
 #endif
     p.place_again();
 #if !defined(_WIN32)
-    EXPECT_EQ(count_calls("OpenFileMappingA("), 0);
+    EXPECT_EQ(kit::logged_calls("OpenFileMappingA("), 0);
 #endif
     p.click_start(1);
     EXPECT_EQ(p.take_events(), raised{});
-    EXPECT_EQ(p.h.master_read(static_cast<uint32_t>(offsetof(master_block, start_permit) + 4)), 1);
+    EXPECT_EQ(p.host_.master_read(static_cast<uint32_t>(offsetof(master_block, start_permit) + 4)), 1);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(robustness, SpeedBrakePositionWithTheFlagClear) {
         host_.update(gauge_);
         double drawn = shown(speed_brake_handle);
         EXPECT_TRUE(std::isnan(v) ? std::isnan(drawn) : drawn == std::min(v, 16383.0)) << drawn;
-        EXPECT_TRUE(same(slider(speed_brake_handle)->y_var.value.f64, drawn));
+        EXPECT_TRUE(same(as<slider_element>(speed_brake_handle)->y_var.value.f64, drawn));
     }
 }
 

@@ -10,29 +10,17 @@
 
 namespace {
 
-constexpr uint32_t drag = mouse_drag;
-constexpr uint32_t click = mouse_click;
-
 // ---- records ----
 
 TEST_F(quadrant, HeaderAndStandaloneVariables) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "thrust_levers");
-    EXPECT_EQ(h->size_word, 115u);
-    EXPECT_EQ(h->version, 0x262u);
-    ASSERT_EQ(host::panel_host::roots(h).size(), 1u);
+    kit::expect_header(header(), "thrust_levers", 115);
+    ASSERT_EQ(roots().size(), 1u);
     // parking brake first, then the speed brake's armed flag
-    ASSERT_EQ(host_.registered_variables().size(), 2u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 323);
-    EXPECT_EQ(host_.registered_variables()[1]->token, 324);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{323, 324}));
     // list only: no step of its own around the element-list services
     host_.clear_service_calls();
     host_.update(gauge_);
-    std::vector<std::string> services;
-    for (const host::service_call& c : host_.service_calls()) {
-        services.push_back(c.service);
-    }
-    EXPECT_EQ(services.front(), "element_list_update");
+    EXPECT_EQ(services().front(), "element_list_update");
 }
 
 struct element_row {
@@ -73,14 +61,8 @@ TEST_F(quadrant, ElementTreeAsDeclared) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->image_flags, want.flags);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->gauge, host_.header(module_));
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, 0, 0, want.flags}, header(),
+                            kit::hidden_bit::compared);
         EXPECT_EQ(e->failure_list, nullptr);
         EXPECT_EQ(e->root_word, 0u);
         EXPECT_EQ(e->zero, 0u);
@@ -116,24 +98,24 @@ struct control_row {
 };
 
 const control_row control_table[] = {
-    {2, 124, 30, 40, 240, 5, 0xA019, drag, 130, 30, {{65820, 16383}}},
-    {4, 168, 30, 40, 240, 5, 0xA019, drag, 190, 109, {{65821, 204}}},
-    {6, 218, 30, 40, 240, 5, 0xA019, drag, 230, 111, {{65822, -204}}},
-    {8, 256, 30, 40, 200, 5, 0xA019, drag, 270, 190, {{65823, -16383}}},
-    {10, 50, 90, 40, 100, 5, 0xA427, drag, 70, 120, {}},  // down: a drag does nothing
-    {12, 50, 40, 60, 25, 2, 0xA427, drag, 80, 50, {{65786, 0}, {66067, 0}}},
-    {14, 50, 180, 60, 25, 1, 0xA427, drag, 80, 200, {{65786, 16383}, {66067, 0}}},
-    {16, 50, 65, 60, 25, 1, 0xA427, drag, 80, 70, {{65786, 0}, {66066, 0}}},
-    {18, 328, 0, 92, 54, 2, 0xA015, click, 370, 20, {{65595, 0}}},
-    {20, 328, 276, 92, 44, 1, 0xA015, click, 370, 300, {{65603, 0}}},
-    {22, 328, 66, 92, 95, 2, 0xA015, click, 370, 100, {{65759, 0}}},
-    {24, 328, 171, 92, 95, 1, 0xA015, click, 370, 200, {{65758, 0}}},
-    {26, 124, 255, 43, 90, 5, 0xA015, click, 140, 300, {{65919, 16384}}},
-    {28, 167, 255, 43, 90, 5, 0xA015, click, 185, 300, {{65920, 16384}}},
-    {30, 210, 255, 43, 90, 5, 0xA015, click, 230, 300, {{65921, 16384}}},
-    {32, 253, 255, 43, 90, 5, 0xA015, click, 270, 300, {{65922, 16384}}},
-    {34, 10, 230, 90, 90, 5, 0xA015, click, 50, 280, {{65752, 51400}}},
-    {36, 280, 5, 45, 30, 5, 0, click, 300, 20, {}},  // TO/GA: only the lamp
+    {2, 124, 30, 40, 240, 5, 0xA019, mouse_drag, 130, 30, {{65820, 16383}}},
+    {4, 168, 30, 40, 240, 5, 0xA019, mouse_drag, 190, 109, {{65821, 204}}},
+    {6, 218, 30, 40, 240, 5, 0xA019, mouse_drag, 230, 111, {{65822, -204}}},
+    {8, 256, 30, 40, 200, 5, 0xA019, mouse_drag, 270, 190, {{65823, -16383}}},
+    {10, 50, 90, 40, 100, 5, 0xA427, mouse_drag, 70, 120, {}},  // down: a drag does nothing
+    {12, 50, 40, 60, 25, 2, 0xA427, mouse_drag, 80, 50, {{65786, 0}, {66067, 0}}},
+    {14, 50, 180, 60, 25, 1, 0xA427, mouse_drag, 80, 200, {{65786, 16383}, {66067, 0}}},
+    {16, 50, 65, 60, 25, 1, 0xA427, mouse_drag, 80, 70, {{65786, 0}, {66066, 0}}},
+    {18, 328, 0, 92, 54, 2, 0xA015, mouse_click, 370, 20, {{65595, 0}}},
+    {20, 328, 276, 92, 44, 1, 0xA015, mouse_click, 370, 300, {{65603, 0}}},
+    {22, 328, 66, 92, 95, 2, 0xA015, mouse_click, 370, 100, {{65759, 0}}},
+    {24, 328, 171, 92, 95, 1, 0xA015, mouse_click, 370, 200, {{65758, 0}}},
+    {26, 124, 255, 43, 90, 5, 0xA015, mouse_click, 140, 300, {{65919, 16384}}},
+    {28, 167, 255, 43, 90, 5, 0xA015, mouse_click, 185, 300, {{65920, 16384}}},
+    {30, 210, 255, 43, 90, 5, 0xA015, mouse_click, 230, 300, {{65921, 16384}}},
+    {32, 253, 255, 43, 90, 5, 0xA015, mouse_click, 270, 300, {{65922, 16384}}},
+    {34, 10, 230, 90, 90, 5, 0xA015, mouse_click, 50, 280, {{65752, 51400}}},
+    {36, 280, 5, 45, 30, 5, 0, mouse_click, 300, 20, {}},  // TO/GA: only the lamp
 };
 
 void expect_closing_row(const mouse_rect* r, int32_t kind) {
@@ -200,12 +182,10 @@ TEST_F(quadrant, EveryRowRaisesItsEvents) {
         ASSERT_GE(want.py, want.y);
         ASSERT_LT(want.py, want.y + want.height);
         // each row on a gauge as loaded
-        host_.unload(module_);
-        module_ = host_.load("thrust_levers");
-        gauge_ = host_.place(module_);
+        reload();
         host_.clear_key_events();
         bool taken = false;
-        if (want.flags == drag) {
+        if (want.flags == mouse_drag) {
             host_.release();
             taken = host_.drag(gauge_, want.px, want.py);
             host_.release();
@@ -228,22 +208,20 @@ struct overlap_case {
 
 TEST_F(quadrant, OverlappingBoxesFollowListOrder) {
     const overlap_case cases[] = {
-        {"speed brake lever over UP", 60, 185, drag, {{65786, 16383}}},  // lever row 95: UP would add 66067
-        {"lever 1 over fuel 1, drag", 130, 260, drag, {{65820, -30718}}},
-        {"lever 1 over fuel 1, click", 130, 260, click, {{65919, 16384}}},
-        {"lever 3 over lever 4", 256, 100, drag, {{65822, 2047}}},
-        {"lever 3 over fuel 4, drag", 255, 260, drag, {{65822, -30718}}},
-        {"lever 3 over fuel 4, click", 255, 260, click, {{65922, 16384}}},
-        {"lever 4 over TO/GA, drag", 290, 32, drag, {{65823, 15973}}},
+        {"speed brake lever over UP", 60, 185, mouse_drag, {{65786, 16383}}},  // lever row 95: UP would add 66067
+        {"lever 1 over fuel 1, drag", 130, 260, mouse_drag, {{65820, -30718}}},
+        {"lever 1 over fuel 1, click", 130, 260, mouse_click, {{65919, 16384}}},
+        {"lever 3 over lever 4", 256, 100, mouse_drag, {{65822, 2047}}},
+        {"lever 3 over fuel 4, drag", 255, 260, mouse_drag, {{65822, -30718}}},
+        {"lever 3 over fuel 4, click", 255, 260, mouse_click, {{65922, 16384}}},
+        {"lever 4 over TO/GA, drag", 290, 32, mouse_drag, {{65823, 15973}}},
     };
     for (const overlap_case& c : cases) {
         SCOPED_TRACE(c.where);
-        host_.unload(module_);
-        module_ = host_.load("thrust_levers");
-        gauge_ = host_.place(module_);
+        reload();
         drag_through({{80, 70}});  // ARM, so that the speed brake lever answers drags
         host_.clear_key_events();
-        if (c.event == drag) {
+        if (c.event == mouse_drag) {
             drag_through({{c.x, c.y}});
         } else {
             host_.click(gauge_, c.x, c.y);
@@ -252,11 +230,11 @@ TEST_F(quadrant, OverlappingBoxesFollowListOrder) {
     }
     // a click where lever 4 and the TO/GA box overlap reaches the button
     host_.update(gauge_);
-    EXPECT_TRUE(host::panel_host::hidden(element(toga_lamp)));
+    EXPECT_TRUE(hidden(toga_lamp));
     host_.clear_key_events();
     host_.click(gauge_, 290, 32);
     host_.update(gauge_);
-    EXPECT_FALSE(host::panel_host::hidden(element(toga_lamp)));
+    EXPECT_FALSE(hidden(toga_lamp));
     EXPECT_EQ(events(), raised{});
 }
 
@@ -402,7 +380,7 @@ TEST_F(quadrant, SpeedBrakePositionAboveFullIsClampedInTheRecord) {
     for (auto [value, drawn] : cases) {
         host_.set_f64(325, value);
         host_.update(gauge_);
-        EXPECT_EQ(slider(speed_brake_handle)->y_var.value.f64, drawn) << value;
+        EXPECT_EQ(as<slider_element>(speed_brake_handle)->y_var.value.f64, drawn) << value;
         EXPECT_EQ(shown(speed_brake_handle), drawn) << value;
     }
 }
@@ -503,14 +481,14 @@ TEST_F(quadrant, ParkingBrakeClickAndHandle) {
 // ---- TO/GA ----
 
 TEST_F(quadrant, TogaLampFollowsClickCount) {
-    EXPECT_FALSE(host::panel_host::hidden(element(toga_lamp))) << "declared visible";
+    EXPECT_FALSE(hidden(toga_lamp)) << "declared visible";
     host_.update(gauge_);
-    EXPECT_TRUE(host::panel_host::hidden(element(toga_lamp)));
+    EXPECT_TRUE(hidden(toga_lamp));
     for (int clicks = 1; clicks <= 4; ++clicks) {
         host_.click(gauge_, 300, 20);
-        EXPECT_EQ(host::panel_host::hidden(element(toga_lamp)), clicks % 2 == 1) << "unchanged until the next update";
+        EXPECT_EQ(hidden(toga_lamp), clicks % 2 == 1) << "unchanged until the next update";
         host_.update(gauge_);
-        EXPECT_EQ(host::panel_host::hidden(element(toga_lamp)), clicks % 2 == 0) << clicks;
+        EXPECT_EQ(hidden(toga_lamp), clicks % 2 == 0) << clicks;
         EXPECT_EQ(element(toga_lamp)->image_flags & ~image_hidden, 7u);
     }
     EXPECT_EQ(events(), raised{});
@@ -532,14 +510,12 @@ TEST_F(quadrant, ModuleWordsSurviveKillAndReinstall) {
     host_.clear_key_events();
     host_.update(gauge_);
     EXPECT_EQ(shown(fuel_switch_1), 0.0);
-    EXPECT_FALSE(host::panel_host::hidden(element(toga_lamp)));
+    EXPECT_FALSE(hidden(toga_lamp));
     host_.click(gauge_, 140, 300);
     drag_through({{70, speed_brake_top + 35}});  // up: drags send
     EXPECT_EQ(events(), (raised{{65919, 0}, {65786, 8192}}));
     // unloading resets them
-    host_.unload(module_);
-    module_ = host_.load("thrust_levers");
-    gauge_ = host_.place(module_);
+    reload();
     host_.clear_key_events();
     host_.click(gauge_, 140, 300);
     drag_through({{70, speed_brake_top + 35}});

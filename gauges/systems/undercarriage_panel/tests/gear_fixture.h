@@ -4,16 +4,13 @@
 // count what reached DirectSound.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstddef>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "gauges/systems/undercarriage_panel/undercarriage_panel_layout.h"
-#include "host/panel_host.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 #if !defined(_WIN32)
 #include "platform/stand_in.h"
@@ -22,7 +19,7 @@
 namespace gear {
 
 using namespace undercarriage_panel_layout;
-using raised = std::vector<std::pair<uint32_t, int32_t>>;
+using kit::raised;
 
 inline const char* sound_home = GEAR_SOUND_HOME;
 inline const char* no_sound_home = GEAR_NO_SOUND_HOME;
@@ -41,7 +38,7 @@ enum element_index {
 // What a lamp shows: hidden, or lit green or red.
 enum class lamp { hidden, green, red };
 
-class panel : public ::testing::Test {
+class panel : public kit::gauge_test {
  protected:
     // Places the gauge with the legs (and the handle) at `legs` and the on-ground flag as given:
     // the first initialize takes the lever from the first leg.
@@ -52,51 +49,24 @@ class panel : public ::testing::Test {
         stand_in::clear_message_boxes();
 #endif
         for (int32_t t : leg_tokens) {
-            h.set_f64(t, legs);
+            host_.set_f64(t, legs);
         }
-        h.set_f64(handle_token, legs);
-        h.set_f64(on_ground_token, ground);
-        module = h.load("undercarriage_panel");
-        gauge = h.place(module);
+        host_.set_f64(handle_token, legs);
+        host_.set_f64(on_ground_token, ground);
+        gauge_test::place("undercarriage_panel");
     }
 
     // Kills the gauge and unloads the module, then places it afresh.
     void reload(double legs, double ground, const char* working_folder = sound_home) {
-        if (live) {
-            h.kill(gauge);
-        }
-        h.unload(module);
-        live = true;
+        kill_if_live();
+        host_.unload(module_);
         place(legs, ground, working_folder);
     }
 
     void TearDown() override {
-        if (gauge != nullptr && live) {
-            h.kill(gauge);
-        }
+        kill_if_live();
     }
 
-    void kill() {
-        h.kill(gauge);
-        live = false;
-    }
-    void place_again() {
-        h.install(gauge, 0);
-        h.initialize(gauge);
-        live = true;
-    }
-
-    void update() {
-        h.update(gauge);
-    }
-    void updates(int n) {
-        for (int i = 0; i < n; ++i) {
-            update();
-        }
-    }
-    bool click(box b) {
-        return h.click(gauge, b.x + b.width / 2, b.y + b.height / 2);
-    }
     void click_up() {
         EXPECT_TRUE(click(up_zone));
     }
@@ -108,82 +78,52 @@ class panel : public ::testing::Test {
     }
 
     void handle(double v) {
-        h.set_f64(handle_token, v);
+        host_.set_f64(handle_token, v);
     }
     void ground(double v) {
-        h.set_f64(on_ground_token, v);
+        host_.set_f64(on_ground_token, v);
     }
     void legs(double a, double b, double c) {
-        h.set_f64(leg_tokens[0], a);
-        h.set_f64(leg_tokens[1], b);
-        h.set_f64(leg_tokens[2], c);
+        host_.set_f64(leg_tokens[0], a);
+        host_.set_f64(leg_tokens[1], b);
+        host_.set_f64(leg_tokens[2], c);
     }
 
-    element_header* element(int index) const {
-        return host::panel_host::tree(host::panel_host::roots(h.header(module))[0]).at(static_cast<size_t>(index));
-    }
-    bool shown(int index) const {
-        return !host::panel_host::hidden(element(index));
-    }
     // The lever value the knobs were last given (their Y value).
     double lever() const {
-        return h.values(element(knob_element))->values[1];
+        return value(knob_element, 1);
     }
     double red_lever() const {
-        return h.values(element(red_knob_element))->values[1];
+        return value(red_knob_element, 1);
     }
     bool red_knob() const {
-        return shown(red_knob_element);
+        return visible(red_knob_element);
     }
     lamp lamp_at(int index) const {
-        if (!shown(index)) {
+        if (!visible(index)) {
             return lamp::hidden;
         }
-        return h.values(element(index))->values[0] == 0.0 ? lamp::green : lamp::red;
+        return value(index) == 0.0 ? lamp::green : lamp::red;
     }
     // GEAR OPEN, GEAR CLOSED and GEAR, in that order.
     std::vector<lamp> lamps() const {
         return {lamp_at(gear_open_element), lamp_at(gear_closed_element), lamp_at(gear_element)};
     }
 
-    raised events() const {
-        raised out;
-        for (const host::key_event& e : h.key_events()) {
-            out.emplace_back(e.id, e.value);
-        }
-        return out;
-    }
-
 #if !defined(_WIN32)
-    static int logged(const std::string& entry) {
-        int n = 0;
-        for (const std::string& e : stand_in::call_log()) {
-            n += e == entry ? 1 : 0;
-        }
-        return n;
-    }
     // Each sound_play asks the buffer's status first: started when silent, moved back to its start
     // while it still sounds.
     static int plays() {
-        int n = 0;
-        for (const std::string& e : stand_in::call_log()) {
-            n += e.rfind("IDirectSoundBuffer::GetStatus", 0) == 0 ? 1 : 0;
-        }
-        return n;
+        return kit::logged_calls("IDirectSoundBuffer::GetStatus");
     }
     static bool sounding() {
         auto b = stand_in::last_sound_buffer();
         return b.has_value() && b->playing;
     }
     static int stops() {
-        return logged("IDirectSoundBuffer::Stop()");
+        return kit::logged_calls("IDirectSoundBuffer::Stop()");
     }
 #endif
-
-    host::panel_host h;
-    host::loaded_module* module = nullptr;
-    host::placed_gauge* gauge = nullptr;
-    bool live = true;
 };
 
 }  // namespace gear

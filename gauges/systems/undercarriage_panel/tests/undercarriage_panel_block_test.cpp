@@ -11,12 +11,11 @@ namespace {
 class connected_panel : public panel {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(h.master_create());
-        dark(0);
-        h.master_write(offsetof(master_block, night_lighting), 1);  // not this panel's word
-        h.master_write(offsetof(master_block, panel_power), 0);
+        ASSERT_TRUE(create_block({{offsetof(master_block, dark_face), 0},
+                                  {offsetof(master_block, night_lighting), 1},  // not this panel's word
+                                  {offsetof(master_block, panel_power), 0}}));
     }
-    void dark(int32_t word) { h.master_write(offsetof(master_block, dark_face), word); }
+    void dark(int32_t word) { write_word(offsetof(master_block, dark_face), word); }
 };
 
 TEST_F(connected_panel, TheDarkFaceWordSwapsTheFaces) {
@@ -25,32 +24,25 @@ TEST_F(connected_panel, TheDarkFaceWordSwapsTheFaces) {
     for (int32_t w : words) {
         dark(w);
         update();
-        EXPECT_EQ(shown(dark_face_element), w != 0) << w;
-        EXPECT_EQ(shown(face_element), w == 0) << w;
+        EXPECT_EQ(visible(dark_face_element), w != 0) << w;
+        EXPECT_EQ(visible(face_element), w == 0) << w;
         EXPECT_EQ(element(face_element)->image_flags & ~image_hidden, 1u);
         EXPECT_EQ(element(dark_face_element)->image_flags & ~image_hidden, 5u);
-        EXPECT_TRUE(shown(knob_element)) << "the lever is not touched";
+        EXPECT_TRUE(visible(knob_element)) << "the lever is not touched";
         EXPECT_EQ(lamp_at(gear_element), lamp::green) << "nor the lamps";
     }
 }
 
 TEST_F(connected_panel, NothingIsWrittenToTheBlock) {
     place(leg_down, 1.0);
-    std::vector<int32_t> before;
-    for (uint32_t offset = 0; offset < 552; offset += 4) {
-        before.push_back(h.master_read(offset));
-    }
+    const std::vector<int32_t> before = block_words();
     update();
     click_up();
-    updates(3);
+    update(3);
     click_off();
     update();
     kill();
-    std::vector<int32_t> after;
-    for (uint32_t offset = 0; offset < 552; offset += 4) {
-        after.push_back(h.master_read(offset));
-    }
-    EXPECT_EQ(before, after);
+    EXPECT_EQ(before, block_words());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "art/generator.h"
 #include "art/palette.h"
 #include "gauges/systems/undercarriage_panel/undercarriage_panel_layout.h"
+#include "tests/kit/pictures.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using namespace undercarriage_panel_layout;
 
 const art::rgb marking = art::palette::day.panel_text;
 
-art::picture picture_of(const art::module_pictures& m, int32_t id) {
-    return art::read_bmp(m.files.at(id).file);
-}
+using kit::picture_of;
 
 TEST(gear_pictures, MarksStandWhereTheKnobCentreLands) {
     std::optional<art::module_pictures> drawn = art::draw_module("undercarriage_panel");

@@ -16,25 +16,19 @@ using enum lamp;
 
 TEST_F(panel, HeaderVariablesAndRoutines) {
     place(leg_down, 1.0);
-    const gauge_header* header = h.header(module);
-    EXPECT_STREQ(header->name, "undercarriage_panel");
-    EXPECT_EQ(header->size_word, 50u);
-    ASSERT_EQ(host::panel_host::roots(header).size(), 1u);
-    std::vector<int32_t> tokens;
-    for (const module_var* v : h.registered_variables()) {
-        tokens.push_back(v->token);
-    }
-    EXPECT_EQ(tokens, (std::vector<int32_t>{331, 332, 333, 334, 60}));
+    kit::expect_header(header(), "undercarriage_panel", 50);
+    ASSERT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{331, 332, 333, 334, 60}));
 
     // The first initialize ran the list, then read the first leg once.
     std::vector<std::string> after_list;
     bool listed = false;
-    for (const host::service_call& c : h.service_calls()) {
+    for (const host::service_call& c : host_.service_calls()) {
         if (c.service == "element_list_initialize") {
             listed = true;
         } else if (listed) {
             after_list.push_back(c.service);
-            EXPECT_EQ(c.target, h.registered_variables()[1]);
+            EXPECT_EQ(c.target, host_.registered_variables()[1]);
         }
     }
     EXPECT_EQ(after_list, std::vector<std::string>{"lookup_var"});
@@ -59,29 +53,17 @@ const element_row element_table[] = {
 
 TEST_F(panel, ElementChainAsDeclared) {
     place(leg_down, 1.0);
-    std::vector<element_header*> all = host::panel_host::tree(host::panel_host::roots(h.header(module))[0]);
+    std::vector<element_header*> all = list(0);
     ASSERT_EQ(all.size(), std::size(element_table));
+    // A chain: each element is the only entry of the previous one's list.
+    kit::expect_chain(all);
     const failure_row* shared_failures = nullptr;
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i));
         const element_row& want = element_table[i];
         const element_header* e = all[i];
-        // A chain: each element is the only entry of the previous one's list.
-        if (i + 1 < all.size()) {
-            ASSERT_NE(e->next_element_list, nullptr);
-            EXPECT_EQ(e->next_element_list[0], all[i + 1]);
-            EXPECT_EQ(e->next_element_list[1], nullptr);
-        } else {
-            EXPECT_EQ(e->next_element_list, nullptr);
-        }
-        EXPECT_EQ(e->kind, want.kind);
-        EXPECT_EQ(e->resource_id, want.resource);
-        EXPECT_EQ(e->position.x, want.x);
-        EXPECT_EQ(e->position.y, want.y);
-        EXPECT_EQ(e->offset.x, 0);
-        EXPECT_EQ(e->offset.y, 0);
-        EXPECT_EQ(e->image_flags, want.flags);
-        EXPECT_EQ(e->gauge, h.header(module));
+        kit::expect_element(e, {want.kind, want.resource, want.x, want.y, 0, 0, want.flags}, header(),
+                            kit::hidden_bit::compared);
         if (want.failures) {
             ASSERT_NE(e->failure_list, nullptr);
             EXPECT_EQ(e->failure_list[0].key, 1);
@@ -113,44 +95,23 @@ TEST_F(panel, ElementChainAsDeclared) {
     }
 }
 
-struct mouse_row {
-    int32_t kind;
-    int32_t x, y, width, height;
-    int32_t cursor;
-    uint32_t help;
-    uint32_t flags;
-    bool callback;
-};
-
 TEST_F(panel, MouseTableAsDeclared) {
     place(leg_down, 0.0);
-    const mouse_row rows[] = {
-        {mouse_region, 0, 0, 145, 381, cursor_none, 0xA014, 0, false},  // sized by the host to the face
-        {mouse_child, 0, 142, 145, 100, cursor_increase, 0, mouse_click, true},
-        {mouse_child, 0, 243, 145, 30, cursor_action, 0, mouse_click, true},
-        {mouse_child, 0, 275, 145, 105, cursor_decrease, 0, mouse_click, true},
-        {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
-        {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, false},
+    const std::vector<kit::mouse_row> rows = {
+        {mouse_region, 0, 0, 145, 381, cursor_none, 0xA014, 0, 0, false},  // sized by the host to the face
+        {mouse_child, 0, 142, 145, 100, cursor_increase, 0, mouse_click, 0, true},
+        {mouse_child, 0, 243, 145, 30, cursor_action, 0, mouse_click, 0, true},
+        {mouse_child, 0, 275, 145, 105, cursor_decrease, 0, mouse_click, 0, true},
+        {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
+        {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
     };
-    const mouse_rect* list = h.mouse_list(gauge);
+    const mouse_rect* list = mouse_list();
     ASSERT_NE(list, nullptr);
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        EXPECT_EQ(list[i].kind, rows[i].kind);
-        EXPECT_EQ(list[i].x, rows[i].x);
-        EXPECT_EQ(list[i].y, rows[i].y);
-        EXPECT_EQ(list[i].width, rows[i].width);
-        EXPECT_EQ(list[i].height, rows[i].height);
-        EXPECT_EQ(list[i].cursor, rows[i].cursor);
-        EXPECT_EQ(list[i].help_id, rows[i].help);
-        EXPECT_EQ(list[i].flags, rows[i].flags);
-        EXPECT_EQ(list[i].key_event, 0u);
-        EXPECT_EQ(list[i].callback != nullptr, rows[i].callback);
-    }
+    kit::expect_mouse_rows(list, rows);
     EXPECT_NE(list[1].callback, list[2].callback);
     EXPECT_NE(list[2].callback, list[3].callback);
     // The gap between OFF and DN takes no click.
-    EXPECT_FALSE(h.click(gauge, 70, 274));
+    EXPECT_FALSE(click(70, 274));
 }
 
 // ---- zones in flight ----
@@ -173,7 +134,7 @@ TEST_F(panel, ZonesInFlightRaiseOnlyTheirEvent) {
         SCOPED_TRACE(c.name);
         reload(leg_down, 0.0);
         update();
-        h.clear_key_events();
+        host_.clear_key_events();
         EXPECT_TRUE(click(c.zone));
         EXPECT_EQ(events(), c.in_flight);
         update();
@@ -203,7 +164,7 @@ TEST_F(panel, InFlightTheLeverTravelsToTheHandleIn16Updates) {
     EXPECT_EQ(lever(), 0.0);
     // Moving back down: 15360 after 15 steps, then 16384 clamped to 16383.
     handle(leg_down);
-    updates(15);
+    update(15);
     EXPECT_EQ(lever(), 15360.0);
     update();
     EXPECT_EQ(lever(), 16383.0);
@@ -215,20 +176,20 @@ TEST_F(panel, OffInFlightParksTheLeverAt8196AndHidesTheLamps) {
     update();
     handle(0.0);
     update();  // a move starts: the lamps show
-    ASSERT_NE(lamps()[0], hidden);
+    ASSERT_NE(lamps()[0], lamp::hidden);
     click_off();
     update();
     EXPECT_EQ(lever(), 8196.0);
-    EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, hidden}));
+    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
     // A handle change now moves it: 8 calls to DN (the last clamped), 9 to UP.
     handle(leg_down);
-    updates(7);
+    update(7);
     EXPECT_EQ(lever(), 8196.0 + 7 * 1024.0);
     update();
     EXPECT_EQ(lever(), 16383.0);
     click_off();
     handle(0.0);
-    updates(8);
+    update(8);
     EXPECT_EQ(lever(), 8196.0 - 8 * 1024.0);
     update();
     EXPECT_EQ(lever(), 0.0);
@@ -240,14 +201,14 @@ TEST_F(panel, ABadHandleLeavesTheLeverStillUntilANumberComesBack) {
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(bad);
-        if (module == nullptr) {
+        if (module_ == nullptr) {
             place(leg_down, 0.0);
         } else {
             reload(leg_down, 0.0);
         }
         update();
         handle(0.0);
-        updates(3);
+        update(3);
         ASSERT_EQ(lever(), 16383.0 - 3 * 1024.0);
         handle(bad);
         for (int i = 0; i < 200; ++i) {
@@ -272,9 +233,9 @@ TEST_F(panel, ATravelStepLandingOnTheHandleStopsThere) {
     EXPECT_EQ(lever(), 1024.0);
     update();
     EXPECT_EQ(lever(), 2048.0);
-    updates(3);
+    update(3);
     EXPECT_EQ(lever(), 2048.0);
-    EXPECT_NE(lamps()[0], hidden) << "the move is still on";
+    EXPECT_NE(lamps()[0], lamp::hidden) << "the move is still on";
 }
 
 // A move still on (a travel that landed exactly) when a handle change on the ground is answered:
@@ -283,11 +244,11 @@ TEST_F(panel, AfterTheGroundAnswerAMoveStillOnTravelsToTheHandleRead) {
     place(2048.0, 0.0);
     update();
     handle(0.0);
-    updates(2);  // 1024, then exactly 0: the move stays on
+    update(2);  // 1024, then exactly 0: the move stays on
     ASSERT_EQ(lever(), 0.0);
     ground(1.0);
     handle(5000.0);
-    h.clear_key_events();
+    host_.clear_key_events();
     update();
     EXPECT_EQ(events(), (raised{{66080, 0}}));
     EXPECT_EQ(lever(), 16383.0 - 1024.0) << "flipped to DN, then one step down towards 5000";
@@ -315,7 +276,7 @@ TEST_F(panel, OnTheGroundUpSetsTheWarningAndDownClearsIt) {
     EXPECT_EQ(lever(), 0.0);
     EXPECT_TRUE(red_knob());
     EXPECT_EQ(red_lever(), 0.0);
-    updates(4);
+    update(4);
 #if !defined(_WIN32)
     EXPECT_EQ(plays() - plays_before, 5) << "played again at every update while the warning holds";
     EXPECT_TRUE(sounding());
@@ -330,7 +291,7 @@ TEST_F(panel, OnTheGroundUpSetsTheWarningAndDownClearsIt) {
     EXPECT_EQ(stops(), 1) << "stopped at the next update step";
     EXPECT_FALSE(sounding());
     const int plays_after = plays();
-    updates(3);
+    update(3);
     EXPECT_EQ(plays(), plays_after);
     EXPECT_EQ(stops(), 1) << "stopped once";
 #endif
@@ -363,7 +324,7 @@ TEST_F(panel, AWarningSetOnTheGroundHoldsAfterLiftOffUntilOff) {
 TEST_F(panel, AHandleChangeOnTheGroundIsAnsweredWithGearDown) {
     place(leg_down, 1.0);
     update();
-    h.clear_key_events();
+    host_.clear_key_events();
     handle(0.0);  // the simulator moved the handle
     update();
     EXPECT_EQ(events(), (raised{{66080, 0}}));
@@ -378,7 +339,7 @@ TEST_F(panel, AHandleChangeOnTheGroundIsAnsweredWithGearDown) {
     EXPECT_FALSE(red_knob());
     // Once the handle reads DN, the panel expects it and stays quiet.
     handle(leg_down);
-    updates(3);
+    update(3);
     EXPECT_EQ(events().size(), 2u);
 }
 
@@ -387,10 +348,10 @@ TEST_F(panel, AHandleChangeOnTheGroundIsAnsweredWithGearDown) {
 TEST_F(panel, LampsAtLoad) {
     place(leg_down, 1.0);
     update();
-    EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, green})) << "on the ground, legs down";
+    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, green})) << "on the ground, legs down";
     reload(leg_down, 0.0);
     update();
-    EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, hidden})) << "in flight before any move";
+    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden})) << "in flight before any move";
 }
 
 TEST_F(panel, TheLampSequenceAfterALeverMove) {
@@ -400,7 +361,7 @@ TEST_F(panel, TheLampSequenceAfterALeverMove) {
     handle(leg_down);  // gear down asked for; the legs are still up
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{red, red, green})) << "counter 1: GEAR OPEN and GEAR CLOSED red";
-    updates(98);
+    update(98);
     EXPECT_EQ(lamps()[0], red) << "99 calls";
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{green, red, green})) << "the 100th call";
@@ -408,31 +369,31 @@ TEST_F(panel, TheLampSequenceAfterALeverMove) {
     legs(leg_down, leg_down, leg_down);
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{green, red, red}));
-    updates(126);
+    update(126);
     EXPECT_EQ(lamps()[2], red) << "127 steps of 128";
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{green, red, green})) << "caught up at the 128th: GEAR CLOSED counts to 99";
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{red, red, green})) << "98";
-    updates(97);
+    update(97);
     EXPECT_EQ(lamps()[1], red) << "1";
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{red, green, green})) << "GEAR CLOSED green at 0";
-    updates(5);
+    update(5);
     EXPECT_EQ(lamps(), (std::vector<lamp>{red, green, green}));
 }
 
 TEST_F(panel, GearAlreadyAtTheLegEndsItsPhaseWithoutAStep) {
     place(0.0, 0.0);
     handle(16383.0);
-    updates(100);  // GEAR OPEN reaches 100 at its 100th call; the legs stay at 0 = GEAR's value
+    update(100);  // GEAR OPEN reaches 100 at its 100th call; the legs stay at 0 = GEAR's value
     ASSERT_EQ(lamps()[0], green);
     update();  // GEAR: phase 2 at once; GEAR CLOSED counts down after GEAR OPEN in the same update
     EXPECT_EQ(lamps()[0], green);
     EXPECT_EQ(lamps()[1], red) << "99";
     update();
     EXPECT_EQ(lamps()[0], red) << "98";
-    updates(97);
+    update(97);
     EXPECT_EQ(lamps()[1], red);
     update();
     EXPECT_EQ(lamps()[1], green);
@@ -440,8 +401,8 @@ TEST_F(panel, GearAlreadyAtTheLegEndsItsPhaseWithoutAStep) {
 
 TEST_F(panel, TheCounterRunsWhileTheLampsAreHidden) {
     place(leg_down, 0.0);
-    updates(100);  // in flight, no move: hidden, but GEAR OPEN counts
-    EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, hidden}));
+    update(100);  // in flight, no move: hidden, but GEAR OPEN counts
+    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
     handle(0.0);
     update();
     EXPECT_EQ(lamps()[0], green) << "the counter already stands at 100";
@@ -462,7 +423,7 @@ TEST_F(panel, GearIsRedBetweenTheEnds) {
     legs(0.0, 0.0, 16383.0);
     click_off();
     update();
-    EXPECT_EQ(lamps()[2], hidden);
+    EXPECT_EQ(lamps()[2], lamp::hidden);
     ground(1.0);
     update();
     EXPECT_EQ(lamps()[2], red) << "mixed legs without a move keep the last copy, 16382";
@@ -474,13 +435,13 @@ TEST_F(panel, GearIsRedBetweenTheEnds) {
 TEST_F(panel, ANewMoveWithTheCounterAt100GoesGreenAtOnce) {
     place(0.0, 0.0);
     handle(leg_down);
-    updates(100);
+    update(100);
     ASSERT_EQ(lamps()[0], green);
     legs(8000.0, 8000.0, 8000.0);
-    updates(3);  // following, not caught up
+    update(3);  // following, not caught up
     click_off();
     update();
-    EXPECT_EQ(lamps(), (std::vector<lamp>{hidden, hidden, hidden}));
+    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
     handle(0.0);  // a new move: phase 0 from the counter's 100
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{green, red, red}));
@@ -503,12 +464,12 @@ TEST_F(panel, KillAndInitializeAgainMakeANewSoundAndKeepTheLever) {
     EXPECT_EQ(stand_in::live_count("sound_buffer"), buffers - 1) << "released at kill";
 #endif
     legs(0.0, 0.0, 0.0);  // not read again
-    h.clear_service_calls();
+    host_.clear_service_calls();
     place_again();
 #if !defined(_WIN32)
     EXPECT_EQ(stand_in::live_count("sound_buffer"), buffers) << "created again";
 #endif
-    for (const host::service_call& c : h.service_calls()) {
+    for (const host::service_call& c : host_.service_calls()) {
         EXPECT_NE(c.service, "lookup_var") << "the first leg is read once per load";
     }
     ground(1.0);
@@ -548,9 +509,9 @@ TEST_F(panel, TheSoundBelongsToTheActiveWindowTakenAtEachInitialize) {
 
 TEST_F(panel, WithoutTheBlockThePanelFaceShows) {
     place(leg_down, 0.0);
-    updates(2);
-    EXPECT_TRUE(shown(face_element));
-    EXPECT_FALSE(shown(dark_face_element));
+    update(2);
+    EXPECT_TRUE(visible(face_element));
+    EXPECT_FALSE(visible(dark_face_element));
 }
 
 TEST_F(panel, AMissingSoundFileLeavesTheRedKnob) {
@@ -562,7 +523,7 @@ TEST_F(panel, AMissingSoundFileLeavesTheRedKnob) {
 #endif
     update();
     click_up();
-    updates(3);
+    update(3);
     EXPECT_TRUE(red_knob());
     click_off();
     update();

@@ -2,14 +2,12 @@
 // helpers that set every lamp's variable and read which lamps are lit.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "host/panel_host.h"
+#include "tests/kit/gauge_test.h"
+#include "tests/kit/record_checks.h"
 
 enum lamp_rule { lit_below, lit_above, lit_non_zero, lit_zero };
 
@@ -101,18 +99,12 @@ inline double dark_value(const lamp_row& l) {
     return 0.0;
 }
 
-class annunciator : public ::testing::Test {
+class annunciator : public kit::gauge_test {
  protected:
-    void SetUp() override {
-        module_ = host_.load("warning_lamps");
-        gauge_ = host_.place(module_);
-    }
+    void SetUp() override { place("warning_lamps"); }
 
-    std::vector<element_header*> elements() const {
-        return host::panel_host::tree(host::panel_host::roots(host_.header(module_))[0]);
-    }
-    element_header* lamp(size_t i) const { return elements().at(i + 1); }
-    bool lit(size_t i) const { return !host::panel_host::hidden(lamp(i)); }
+    element_header* lamp(size_t i) const { return element(i + 1); }
+    bool lit(size_t i) const { return visible(lamp(i)); }
 
     // Every lamp's variable at a value that leaves it dark.
     void all_dark() {
@@ -132,8 +124,4 @@ class annunciator : public ::testing::Test {
         }
         return out;
     }
-
-    host::panel_host host_;
-    host::loaded_module* module_ = nullptr;
-    host::placed_gauge* gauge_ = nullptr;
 };

@@ -9,12 +9,11 @@ namespace {
 class powered_annunciator : public annunciator {
  protected:
     void SetUp() override {
-        ASSERT_TRUE(host_.master_create());
-        host_.master_write(offsetof(master_block, panel_power), 1);
-        host_.master_write(offsetof(master_block, night_lighting), 0);
+        ASSERT_TRUE(
+            create_block({{offsetof(master_block, panel_power), 1}, {offsetof(master_block, night_lighting), 0}}));
         annunciator::SetUp();
     }
-    void power(int32_t word) { host_.master_write(offsetof(master_block, panel_power), word); }
+    void power(int32_t word) { write_word(offsetof(master_block, panel_power), word); }
 };
 
 TEST_F(powered_annunciator, PanelPowerOffDarkensEveryLampWhateverItsVariable) {
@@ -62,21 +61,14 @@ TEST_F(powered_annunciator, LampsFollowPowerOneUpdateLate) {
 }
 
 TEST_F(powered_annunciator, NothingIsWrittenToTheBlock) {
-    std::vector<int32_t> before;
-    for (uint32_t offset = 0; offset < 552; offset += 4) {
-        before.push_back(host_.master_read(offset));
-    }
+    const std::vector<int32_t> before = block_words();
     all_dark();
     host_.set_f64(148, 0.0);
     for (int i = 0; i < 5; ++i) {
         host_.update(gauge_);
     }
     host_.kill(gauge_);
-    std::vector<int32_t> after;
-    for (uint32_t offset = 0; offset < 552; offset += 4) {
-        after.push_back(host_.master_read(offset));
-    }
-    EXPECT_EQ(before, after);
+    EXPECT_EQ(before, block_words());
 }
 
 }  // namespace

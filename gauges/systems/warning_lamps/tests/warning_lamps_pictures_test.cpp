@@ -8,6 +8,7 @@
 
 #include "annunciator_fixture.h"
 #include "art/generator.h"
+#include "tests/kit/pictures.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ TEST(annunciator_pictures, EachFaceCellIsTheUnlitFormOfItsLamp) {
     for (const auto& [id, entry] : drawn->files) {
         EXPECT_EQ(entry.bits, 8) << id;
     }
-    const art::picture face = art::read_bmp(drawn->files.at(101).file);
+    const art::picture face = kit::picture_of(*drawn, 101);
     ASSERT_EQ(face.width, 264);
     ASSERT_EQ(face.height, 348);
     for (const lamp_row& l : lamp_table) {
         SCOPED_TRACE("lamp at " + std::to_string(l.x) + ", " + std::to_string(l.y));
-        const art::picture lit = art::read_bmp(drawn->files.at(l.bitmap).file);
+        const art::picture lit = kit::picture_of(*drawn, l.bitmap);
         ASSERT_EQ(lit.width, 66);
         ASSERT_EQ(lit.height, 29);
         int legend_pixels = 0;

@@ -9,18 +9,12 @@
 namespace {
 
 TEST_F(annunciator, HeaderRoutinesAndRegisteredVariable) {
-    const gauge_header* h = host_.header(module_);
-    EXPECT_STREQ(h->name, "warning_lamps");
-    EXPECT_EQ(h->size_word, 50u);
-    ASSERT_EQ(host::panel_host::roots(h).size(), 1u);
-    ASSERT_EQ(host_.registered_variables().size(), 1u);
-    EXPECT_EQ(host_.registered_variables()[0]->token, 269);
+    kit::expect_header(header(), "warning_lamps", 50);
+    ASSERT_EQ(roots().size(), 1u);
+    EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{269}));
 
     // Install: list, mouse list, then token 269; never looked up afterwards.
-    std::vector<std::string> install;
-    for (const host::service_call& c : host_.service_calls()) {
-        install.push_back(c.service);
-    }
+    std::vector<std::string> install = services();
     std::vector<std::string> want = {"element_list_install", "mouse_list_install", "mouse_list_register",
                                      "initialize_var", "element_list_initialize"};
     ASSERT_GE(install.size(), want.size());
@@ -32,12 +26,8 @@ TEST_F(annunciator, HeaderRoutinesAndRegisteredVariable) {
         host_.update(gauge_);
     }
     host_.kill(gauge_);
-    std::vector<std::string> calls;
-    for (const host::service_call& c : host_.service_calls()) {
-        calls.push_back(c.service);
-    }
-    EXPECT_EQ(calls, (std::vector<std::string>{"element_list_update", "element_list_update", "element_list_update",
-                                               "mouse_list_unregister", "element_list_kill"}));
+    EXPECT_EQ(services(), (std::vector<std::string>{"element_list_update", "element_list_update", "element_list_update",
+                                                    "mouse_list_unregister", "element_list_kill"}));
 }
 
 TEST_F(annunciator, ElementTreeAsDeclared) {
@@ -69,7 +59,7 @@ TEST_F(annunciator, ElementTreeAsDeclared) {
         EXPECT_EQ(e->header.zero, 0u);
         EXPECT_EQ(e->header.failure_list, nullptr);
         EXPECT_EQ(e->header.next_element_list, nullptr);
-        EXPECT_EQ(e->header.gauge, host_.header(module_));
+        EXPECT_EQ(e->header.gauge, header());
         EXPECT_EQ(e->var.token, want.token);
         EXPECT_EQ(e->picture_count, 1);
         ASSERT_NE(e->callback, nullptr);
@@ -101,7 +91,7 @@ TEST_F(annunciator, TokensFollowTheEngineSpacing) {
 }
 
 TEST_F(annunciator, MouseListAnswersNothing) {
-    const mouse_rect* r = host_.mouse_list(gauge_);
+    const mouse_rect* r = mouse_list();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r[0].kind, mouse_region);
     EXPECT_EQ(r[0].width, 264);
@@ -148,7 +138,7 @@ TEST_F(annunciator, EveryLampFollowsItsOwnTest) {
                 const lamp_row& l = lamp_table[j];
                 const double fed = l.token == probe.token ? v : dark_value(l);
                 EXPECT_EQ(lit(j), l.token == probe.token && rule_holds(l, fed)) << "lamp " << j + 1;
-                const double returned = host_.values(lamp(j))->values[0];
+                const double returned = value(lamp(j));
                 EXPECT_EQ(std::memcmp(&returned, &fed, sizeof fed), 0) << "lamp " << j + 1;
             }
         }
@@ -204,9 +194,7 @@ TEST_F(annunciator, UnloadingResetsPower) {
     host_.update(gauge_);
     ASSERT_TRUE(lit(0));
     host_.kill(gauge_);
-    host_.unload(module_);
-    module_ = host_.load("warning_lamps");
-    gauge_ = host_.place(module_);
+    reload();
     EXPECT_TRUE(lit(0)) << "as declared, nothing hidden";
     host_.update(gauge_);
     EXPECT_FALSE(lit(0)) << "a fresh load starts unpowered";
