@@ -48,14 +48,6 @@ constexpr element_header header_of(int32_t kind, const element_spec& e) {
             e.failures, e.flags, e.root_word,      0};
 }
 
-// The same from positional arguments, for the gauges not yet declared with element_spec.
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
-                                   element_header** next, failure_row* failures) {
-    return header_of(
-        kind,
-        {.id = resource_id, .at = at, .offset = offset, .flags = image_flags, .next = next, .failures = failures});
-}
-
 // ---- static image ----
 
 constexpr static_image_element static_image(const element_spec& e) {
