@@ -42,6 +42,15 @@ struct element_spec {
     uint32_t root_word = 0;
 };
 
+// A spec shared by the copies of one element (day and night, or a row of lamps), with each copy's
+// own picture, flags and following list.
+constexpr element_spec copy_of(element_spec shared, int32_t id, uint32_t flags, element_header** next) {
+    shared.id = id;
+    shared.flags = flags;
+    shared.next = next;
+    return shared;
+}
+
 // The header of an element of this module's gauge.
 constexpr element_header header_of(int32_t kind, const element_spec& e) {
     return {kind,       e.id,    {e.at.x, e.at.y}, {0, 0}, {e.offset.x, e.offset.y}, &module_gauge_header, 0, e.next,

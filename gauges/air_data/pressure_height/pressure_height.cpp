@@ -172,14 +172,7 @@ constinit auto altitude_table_night = needle_table_of(altitude_table);
 constexpr needle_source altitude_source = {
     .token = altitude_token, .callback = altitude_needle_callback, .second = needle_second, .setting = needle_setting};
 
-constexpr element_spec needle_spec(int32_t id, uint32_t flags, element_header** next) {
-    return {.id = id,
-            .at = needle_place,
-            .offset = needle_pivot,
-            .flags = flags,
-            .next = next,
-            .failures = needle_failures};
-}
+constexpr element_spec altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
 
 // A drum: fixed sideways (X range 0 to 0, token 0), the altitude on Y.
 constexpr moving_image_element drum(int32_t strip_id, int32_t x, uint32_t image_flags, element_callback y_callback,
@@ -243,9 +236,9 @@ constinit moving_image_element ten_thousands_day =
 constinit moving_image_element ten_thousands_night = drum(
     digit_strip_night_id, ten_thousands_x, 7, ten_thousands_drum_callback, digit_range_max, after_ten_thousands_night);
 constinit needle_element altitude_needle_day =
-    needle(needle_spec(needle_day_id, 3, after_needle_day), altitude_source, altitude_table_day);
+    needle(copy_of(altitude_needle, needle_day_id, 3, after_needle_day), altitude_source, altitude_table_day);
 constinit needle_element altitude_needle_night =
-    needle(needle_spec(needle_night_id, 7, after_needle_night), altitude_source, altitude_table_night);
+    needle(copy_of(altitude_needle, needle_night_id, 7, after_needle_night), altitude_source, altitude_table_night);
 constinit icon_element failure_flag_day =
     icon({.id = failure_flag_id, .at = failure_flag_place, .flags = 3, .next = after_flag_day}, failure_token,
          failure_cover_callback);

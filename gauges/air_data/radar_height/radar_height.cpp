@@ -227,22 +227,8 @@ constinit auto dh_table_night = needle_table_of(decision_height_table);
 constinit auto altitude_table_day = needle_table_of(radio_altitude_table);
 constinit auto altitude_table_night = needle_table_of(radio_altitude_table);
 
-constexpr element_spec dh_index_spec(uint32_t flags, element_header** next) {
-    return {.id = dh_index_id,
-            .at = dh_index_place,
-            .offset = dh_index_pivot,
-            .flags = flags,
-            .next = next,
-            .failures = needle_failures};
-}
-constexpr element_spec needle_spec(int32_t id, uint32_t flags, element_header** next) {
-    return {.id = id,
-            .at = needle_place,
-            .offset = needle_pivot,
-            .flags = flags,
-            .next = next,
-            .failures = needle_failures};
-}
+constexpr element_spec dh_index = {.at = dh_index_place, .offset = dh_index_pivot, .failures = needle_failures};
+constexpr element_spec altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
 constexpr needle_source dh_index_source = {
     .callback = dh_index_callback, .second = dh_index_second, .setting = needle_setting};
 constexpr needle_source altitude_source = {
@@ -263,12 +249,14 @@ element_header* roots[] = {&dial_day.header, nullptr};
 
 constinit static_image_element dial_day = static_image({.id = dial_day_id, .flags = 1, .next = after_dial_day});
 constinit static_image_element dial_night = static_image({.id = dial_night_id, .flags = 5, .next = after_dial_night});
-constinit needle_element dh_index_day = needle(dh_index_spec(3, after_index_day), dh_index_source, dh_table_day);
-constinit needle_element dh_index_night = needle(dh_index_spec(7, after_index_night), dh_index_source, dh_table_night);
+constinit needle_element dh_index_day =
+    needle(copy_of(dh_index, dh_index_id, 3, after_index_day), dh_index_source, dh_table_day);
+constinit needle_element dh_index_night =
+    needle(copy_of(dh_index, dh_index_id, 7, after_index_night), dh_index_source, dh_table_night);
 constinit needle_element altitude_needle_day =
-    needle(needle_spec(needle_day_id, 3, after_needle_day), altitude_source, altitude_table_day);
+    needle(copy_of(altitude_needle, needle_day_id, 3, after_needle_day), altitude_source, altitude_table_day);
 constinit needle_element altitude_needle_night =
-    needle(needle_spec(needle_night_id, 7, after_needle_night), altitude_source, altitude_table_night);
+    needle(copy_of(altitude_needle, needle_night_id, 7, after_needle_night), altitude_source, altitude_table_night);
 constinit icon_element off_flag_day =
     icon({.id = off_flag_id, .at = off_flag_place, .flags = 3, .next = after_flag_day}, 0, ra_off_flag_callback);
 constinit icon_element off_flag_night =

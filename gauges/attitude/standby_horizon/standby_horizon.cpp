@@ -62,26 +62,19 @@ constinit failure_row failures[] = {
     {0, 0, 0},
 };
 
-constexpr element_spec ball_spec(int32_t resource_id, uint32_t image_flags, element_header** children) {
-    return {.id = resource_id,
-            .at = sprite_place,
-            .offset = ball_centre,
-            .flags = image_flags,
-            .next = children,
-            .failures = failures};
-}
+constexpr element_spec ball_sprite = {.at = sprite_place, .offset = ball_centre, .failures = failures};
 
 constexpr scaled_source bank = {.token = placeholder_token, .callback = ball_bank_callback, .scale = rotation_scale};
 
 constexpr sprite_element ball(int32_t resource_id, uint32_t image_flags, element_header** children) {
-    return sprite(ball_spec(resource_id, image_flags, children), {.token = no_token},
+    return sprite(copy_of(ball_sprite, resource_id, image_flags, children), {.token = no_token},
                   {.token = placeholder_token, .callback = ball_pitch_callback, .scale = pitch_scale}, bank,
                   {.scale = ball_texture_scale, .setting = ball_settings});
 }
 
 constexpr sprite_element ring(int32_t resource_id, uint32_t image_flags, element_header** children) {
-    return sprite(ball_spec(resource_id, image_flags, children), {.token = no_token}, {.token = no_token}, bank,
-                  {.scale = ring_texture_scale, .setting = ring_settings});
+    return sprite(copy_of(ball_sprite, resource_id, image_flags, children), {.token = no_token}, {.token = no_token},
+                  bank, {.scale = ring_texture_scale, .setting = ring_settings});
 }
 
 element_header* after_day_face[] = {&night_face.header, nullptr};

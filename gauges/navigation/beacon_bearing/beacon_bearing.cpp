@@ -82,14 +82,7 @@ constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next)
         {.scale = card_texture_scale, .setting = card_sprite_setting});
 }
 
-constexpr element_spec needle_spec(int32_t id, uint32_t flags, element_header** next) {
-    return {.id = id,
-            .at = needle_place,
-            .offset = needle_offset,
-            .flags = flags,
-            .next = next,
-            .failures = shared_failures};
-}
+constexpr element_spec bearing_needle = {.at = needle_place, .offset = needle_offset, .failures = shared_failures};
 
 constexpr needle_source bearing = {.token = bearing_token, .callback = bearing_needle_angle, .second = needle_second};
 
@@ -108,9 +101,9 @@ constinit static_image_element face_night = static_image({.id = face_night_id, .
 constinit sprite_element card_day = card(card_day_id, 0, after_card_day);
 constinit sprite_element card_night = card(card_night_id, 4, after_card_night);
 constinit needle_element needle_day =
-    needle(needle_spec(needle_day_id, 3, after_needle_day), bearing, needle_day_table);
+    needle(copy_of(bearing_needle, needle_day_id, 3, after_needle_day), bearing, needle_day_table);
 constinit needle_element needle_night =
-    needle(needle_spec(needle_night_id, 7, after_needle_night), bearing, needle_night_table);
+    needle(copy_of(bearing_needle, needle_night_id, 7, after_needle_night), bearing, needle_night_table);
 constinit icon_element warning_flag =
     icon({.id = warning_flag_id, .at = warning_flag_place, .flags = 7}, signal_token, warning_flag_check);
 
