@@ -53,8 +53,17 @@ constexpr element_spec copy_of(element_spec shared, int32_t id, uint32_t flags, 
 
 // The header of an element of this module's gauge.
 constexpr element_header header_of(int32_t kind, const element_spec& e) {
-    return {kind,       e.id,    {e.at.x, e.at.y}, {0, 0}, {e.offset.x, e.offset.y}, &module_gauge_header, 0, e.next,
-            e.failures, e.flags, e.root_word,      0};
+    element_header h{};
+    h.kind = kind;
+    h.resource_id = e.id;
+    h.position = {e.at.x, e.at.y};
+    h.offset = {e.offset.x, e.offset.y};
+    h.gauge = &module_gauge_header;
+    h.next_element_list = e.next;
+    h.failure_list = e.failures;
+    h.image_flags = e.flags;
+    h.root_word = e.root_word;
+    return h;
 }
 
 // ---- static image ----
