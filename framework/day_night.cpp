@@ -26,13 +26,8 @@ void refresh_power_and_lighting(uint32_t power_word_offset, uint32_t lighting_wo
 }
 
 void show_pair(const day_night_pair& pair, int32_t night) {
-    if (night != 0) {
-        pair.day->image_flags |= image_hidden;
-        pair.night->image_flags &= ~image_hidden;
-    } else {
-        pair.day->image_flags &= ~image_hidden;
-        pair.night->image_flags |= image_hidden;
-    }
+    show_element(pair.day, night == 0);
+    show_element(pair.night, night != 0);
 }
 
 void show_element(element_header* element, bool shown) {
@@ -50,8 +45,8 @@ void show_powered_lamp(element_header* lamp, bool test_holds) {
 void show_pair_if(const day_night_pair& pair, int32_t night, int32_t shown) {
     show_pair(pair, night);
     if (shown == 0) {
-        pair.day->image_flags |= image_hidden;
-        pair.night->image_flags |= image_hidden;
+        show_element(pair.day, false);
+        show_element(pair.night, false);
     }
 }
 

@@ -5,14 +5,15 @@
 
 #include "airspeed_mach_layout.h"
 #include "framework/day_night.h"
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/numeric.h"
 #include "framework/text_window.h"
-#include "gauges/air_data/common/air_data_records.h"
 #include "platform/win32.h"
 
 using namespace airspeed_mach_layout;
+using namespace element_builders;
 
 extern static_image_element dial_day;
 extern static_image_element dial_night;
@@ -33,8 +34,8 @@ namespace {
 constexpr const char* mach_dashes = "-.--";
 
 // Registered at install in this order, never read.
-module_var first_registered_var = air_data::var_of(registered_token_first);
-module_var second_registered_var = air_data::var_of(registered_token_second);
+module_var first_registered_var = var_of(registered_token_first);
+module_var second_registered_var = var_of(registered_token_second);
 module_var* const registered_variables[] = {&first_registered_var, &second_registered_var};
 
 // ---- pointers ----
@@ -102,9 +103,9 @@ double GAUGE_CALL mach_window_callback(double value) {
 // ---- mouse list: help for the whole gauge, nothing to click ----
 
 constinit mouse_rect airspeed_mach_mouse[] = {
-    air_data::whole_gauge_region(help_id),
-    air_data::region_end,
-    air_data::list_end,
+    whole_gauge_region(help_id),
+    region_end,
+    list_end,
 };
 
 // ---- element records ----
@@ -112,25 +113,35 @@ constinit mouse_rect airspeed_mach_mouse[] = {
 failure_row mach_failures[] = {{6, 2, 0}, {1, 2, 0}, {0, 0, 0}};
 failure_row pointer_failures[] = {{6, 2, 0}, {3, 2, 0}, {0, 0, 0}};
 
-constinit auto pointer_table_day = air_data::table_of(speed_table);
-constinit auto pointer_table_night = air_data::table_of(speed_table);
-constinit auto max_table_day = air_data::table_of(speed_table);
-constinit auto max_table_night = air_data::table_of(speed_table);
-constinit auto lozenge_table = air_data::table_of(speed_table);
-constinit auto marker_table_165 = air_data::table_of(speed_table);
-constinit auto marker_table_185 = air_data::table_of(speed_table);
-constinit auto marker_table_195 = air_data::table_of(speed_table);
-constinit auto marker_table_245 = air_data::table_of(speed_table);
+constinit auto pointer_table_day = needle_table_of(speed_table);
+constinit auto pointer_table_night = needle_table_of(speed_table);
+constinit auto max_table_day = needle_table_of(speed_table);
+constinit auto max_table_night = needle_table_of(speed_table);
+constinit auto lozenge_table = needle_table_of(speed_table);
+constinit auto marker_table_165 = needle_table_of(speed_table);
+constinit auto marker_table_185 = needle_table_of(speed_table);
+constinit auto marker_table_195 = needle_table_of(speed_table);
+constinit auto marker_table_245 = needle_table_of(speed_table);
 
-constexpr air_data::needle_shape pointer_shape(int32_t id) {
-    return {id, dial_centre, pointer_pivot, pointer_second, needle_setting};
+// The airspeed and maximum-speed pointers turn about the same pivot, as do the four markers.
+constexpr element_spec pointer(int32_t id, uint32_t flags, failure_row* failures, element_header** next) {
+    return {.id = id, .at = dial_centre, .offset = pointer_pivot, .flags = flags, .next = next, .failures = failures};
 }
-constexpr air_data::needle_shape lozenge_shape = {lozenge_id, dial_centre, lozenge_pivot, lozenge_second,
-                                                  needle_setting};
-constexpr air_data::needle_shape marker_shape = {marker_id, dial_centre, marker_pivot, marker_second, needle_setting};
+constexpr element_spec marker(element_header** next) {
+    return {.id = marker_id, .at = dial_centre, .offset = marker_pivot, .flags = 3, .next = next};
+}
+constexpr needle_source pointer_source(int32_t token, element_callback callback) {
+    return {.token = token, .callback = callback, .second = pointer_second, .setting = needle_setting};
+}
+constexpr needle_source marker_source(element_callback callback) {
+    return {.callback = callback, .second = marker_second, .setting = needle_setting};
+}
 
-constexpr air_data::text_window mach_shape = {mach_place,      mach_box.width, mach_box.height, mach_text_colour,
-                                              mach_background, "QUARTZ",       mach_chars};
+constexpr text_style mach_style = {.box = {mach_box.width, mach_box.height},
+                                   .text_colour = mach_text_colour,
+                                   .background_colour = mach_background,
+                                   .font = "QUARTZ",
+                                   .char_count = mach_chars};
 
 element_header* after_dial_day[] = {&dial_night.header, nullptr};
 element_header* after_dial_night[] = {&mach_window.header, nullptr};
@@ -154,46 +165,37 @@ const day_night_pair lit_pairs[3] = {
 
 }  // namespace
 
-constinit static_image_element dial_day = air_data::static_image(dial_day_id, 1, after_dial_day);
-constinit static_image_element dial_night = air_data::static_image(dial_night_id, 5, after_dial_night);
+constinit static_image_element dial_day = static_image({.id = dial_day_id, .flags = 1, .next = after_dial_day});
+constinit static_image_element dial_night = static_image({.id = dial_night_id, .flags = 5, .next = after_dial_night});
 constinit string_element mach_window =
-    air_data::string_window(mach_shape, mach_token, mach_window_callback, mach_failures, after_mach);
+    string_window({.at = mach_place, .next = after_mach, .failures = mach_failures}, mach_style,
+                  {.tokens = {mach_token}, .callback = mach_window_callback});
 constinit needle_element airspeed_pointer_day =
-    air_data::needle(pointer_shape(pointer_day_id), 3, airspeed_token, airspeed_needle_callback, pointer_table_day,
-                     pointer_failures, after_pointer_day);
+    needle(pointer(pointer_day_id, 3, pointer_failures, after_pointer_day),
+           pointer_source(airspeed_token, airspeed_needle_callback), pointer_table_day);
 constinit needle_element airspeed_pointer_night =
-    air_data::needle(pointer_shape(pointer_night_id), 7, airspeed_token, airspeed_needle_callback, pointer_table_night,
-                     pointer_failures, after_pointer_night);
+    needle(pointer(pointer_night_id, 7, pointer_failures, after_pointer_night),
+           pointer_source(airspeed_token, airspeed_needle_callback), pointer_table_night);
 constinit needle_element max_speed_pointer_day =
-    air_data::needle(pointer_shape(max_pointer_day_id), 3, max_speed_token, max_speed_needle_callback, max_table_day,
-                     nullptr, after_max_day);
+    needle(pointer(max_pointer_day_id, 3, nullptr, after_max_day),
+           pointer_source(max_speed_token, max_speed_needle_callback), max_table_day);
 constinit needle_element max_speed_pointer_night =
-    air_data::needle(pointer_shape(max_pointer_night_id), 7, max_speed_token, max_speed_needle_callback,
-                     max_table_night, nullptr, after_max_night);
-constinit needle_element speed_lozenge =
-    air_data::needle(lozenge_shape, 7, lozenge_token, speed_lozenge_callback, lozenge_table, nullptr, after_lozenge);
+    needle(pointer(max_pointer_night_id, 7, nullptr, after_max_night),
+           pointer_source(max_speed_token, max_speed_needle_callback), max_table_night);
+constinit needle_element speed_lozenge = needle(
+    {.id = lozenge_id, .at = dial_centre, .offset = lozenge_pivot, .flags = 7, .next = after_lozenge},
+    {.token = lozenge_token, .callback = speed_lozenge_callback, .second = lozenge_second, .setting = needle_setting},
+    lozenge_table);
 constinit needle_element marker_165 =
-    air_data::needle(marker_shape, 3, 0, speed_marker_165_callback, marker_table_165, nullptr, after_marker_165);
+    needle(marker(after_marker_165), marker_source(speed_marker_165_callback), marker_table_165);
 constinit needle_element marker_185 =
-    air_data::needle(marker_shape, 3, 0, speed_marker_185_callback, marker_table_185, nullptr, after_marker_185);
+    needle(marker(after_marker_185), marker_source(speed_marker_185_callback), marker_table_185);
 constinit needle_element marker_195 =
-    air_data::needle(marker_shape, 3, 0, speed_marker_195_callback, marker_table_195, nullptr, after_marker_195);
+    needle(marker(after_marker_195), marker_source(speed_marker_195_callback), marker_table_195);
 constinit needle_element marker_245 =
-    air_data::needle(marker_shape, 3, 0, speed_marker_245_callback, marker_table_245, nullptr, nullptr);
+    needle(marker(nullptr), marker_source(speed_marker_245_callback), marker_table_245);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "airspeed_mach",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    size_word,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("airspeed_mach", roots, size_word);
 
 const gauge_definition module_gauge = {
     airspeed_mach_mouse, registered_variables, 2, open_master_block_once, day_night_update_step, nullptr, lit_pairs};

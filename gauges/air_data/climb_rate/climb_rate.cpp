@@ -6,11 +6,12 @@
 
 #include "climb_rate_layout.h"
 #include "framework/day_night.h"
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
-#include "gauges/air_data/common/air_data_records.h"
 
 using namespace climb_rate_layout;
+using namespace element_builders;
 
 extern static_image_element dial_day;
 extern static_image_element dial_night;
@@ -41,19 +42,20 @@ void climb_rate_update_step() {
 }
 
 constinit mouse_rect climb_rate_mouse[] = {
-    air_data::whole_gauge_region(help_id),
-    air_data::region_end,
-    air_data::list_end,
+    whole_gauge_region(help_id),
+    region_end,
+    list_end,
 };
 
 failure_row needle_failures[] = {{19, 2, 0}, {3, 2, 0}, {0, 0, 0}};
 
-constinit auto table_day = air_data::table_of(vertical_speed_table);
-constinit auto table_night = air_data::table_of(vertical_speed_table);
+constinit auto table_day = needle_table_of(vertical_speed_table);
+constinit auto table_night = needle_table_of(vertical_speed_table);
 
-constexpr air_data::needle_shape day_shape = {needle_day_id, needle_place, needle_pivot, needle_second, needle_setting};
-constexpr air_data::needle_shape night_shape = {needle_night_id, needle_place, needle_pivot, needle_second,
-                                                needle_setting};
+constexpr needle_source vertical_speed = {.token = vertical_speed_token,
+                                          .callback = vertical_speed_callback,
+                                          .second = needle_second,
+                                          .setting = needle_setting};
 
 element_header* day_children[] = {&needle_day.header, nullptr};
 element_header* night_children[] = {&needle_night.header, nullptr};
@@ -62,26 +64,16 @@ element_header* roots[] = {&dial_day.header, &dial_night.header, nullptr};
 
 }  // namespace
 
-constinit static_image_element dial_day = air_data::static_image(dial_day_id, 1, day_children);
+constinit static_image_element dial_day = static_image({.id = dial_day_id, .flags = 1, .next = day_children});
 constinit needle_element needle_day =
-    air_data::needle(day_shape, 3, vertical_speed_token, vertical_speed_callback, table_day, needle_failures, nullptr);
-constinit static_image_element dial_night = air_data::static_image(dial_night_id, 5, night_children);
-constinit needle_element needle_night = air_data::needle(night_shape, 7, vertical_speed_token, vertical_speed_callback,
-                                                         table_night, needle_failures, nullptr);
+    needle({.id = needle_day_id, .at = needle_place, .offset = needle_pivot, .flags = 3, .failures = needle_failures},
+           vertical_speed, table_day);
+constinit static_image_element dial_night = static_image({.id = dial_night_id, .flags = 5, .next = night_children});
+constinit needle_element needle_night =
+    needle({.id = needle_night_id, .at = needle_place, .offset = needle_pivot, .flags = 7, .failures = needle_failures},
+           vertical_speed, table_night);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "climb_rate",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize_both_lists,
-                                    gauge_update_active_list,
-                                    gauge_generate_active_list,
-                                    gauge_draw_active_list,
-                                    gauge_kill_both_lists,
-                                    0,
-                                    size_word,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("climb_rate", roots, size_word, two_list_routines);
 
 const gauge_definition module_gauge = {climb_rate_mouse,       nullptr, 0,      open_master_block_once,
                                        climb_rate_update_step, nullptr, nullptr};

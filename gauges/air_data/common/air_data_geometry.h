@@ -9,14 +9,8 @@
 namespace air_data {
 
 using gauge_layout::box;
+using gauge_layout::dial_point;
 using gauge_layout::place;
 using gauge_layout::size;
-
-// A needle table's dial point: the value and the point on the gauge the needle points at there.
-struct dial_point {
-    double value;
-    int32_t x;
-    int32_t y;
-};
 
 }  // namespace air_data

@@ -8,15 +8,16 @@
 #include <cstdio>
 
 #include "framework/day_night.h"
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/numeric.h"
 #include "framework/text_window.h"
-#include "gauges/air_data/common/air_data_records.h"
 #include "platform/win32.h"
 #include "pressure_height_layout.h"
 
 using namespace pressure_height_layout;
+using namespace element_builders;
 
 extern static_image_element dial_day;
 extern static_image_element dial_night;
@@ -44,8 +45,8 @@ constexpr const char* millibar_dashes = "----";
 constexpr const char* inch_dashes = "--.--";
 
 // Registered at install in this order, never read.
-module_var first_registered_var = air_data::var_of(registered_token_first);
-module_var second_registered_var = air_data::var_of(registered_token_second);
+module_var first_registered_var = var_of(registered_token_first);
+module_var second_registered_var = var_of(registered_token_second);
 module_var* const registered_variables[] = {&first_registered_var, &second_registered_var};
 
 // ---- needle and drums ----
@@ -171,11 +172,11 @@ void pressure_height_update_step() {
 // ---- mouse list ----
 
 constinit mouse_rect pressure_height_mouse[] = {
-    air_data::whole_gauge_region(help_id),
-    air_data::knob_zone(knob_down_box, cursor_decrease, baro_knob_down),
-    air_data::knob_zone(knob_up_box, cursor_increase, baro_knob_up),
-    air_data::region_end,
-    air_data::list_end,
+    whole_gauge_region(help_id),
+    knob_zone(knob_down_box, cursor_decrease, baro_knob_down),
+    knob_zone(knob_up_box, cursor_increase, baro_knob_up),
+    region_end,
+    list_end,
 };
 
 // ---- element records ----
@@ -183,35 +184,30 @@ constinit mouse_rect pressure_height_mouse[] = {
 failure_row drum_failures[] = {{7, 1, 0}, {3, 2, 0}, {1, 1, 0}, {0, 0, 0}};
 failure_row needle_failures[] = {{7, 2, 0}, {3, 2, 0}, {0, 0, 0}};
 
-constinit auto altitude_table_day = air_data::table_of(altitude_table);
-constinit auto altitude_table_night = air_data::table_of(altitude_table);
+constinit auto altitude_table_day = needle_table_of(altitude_table);
+constinit auto altitude_table_night = needle_table_of(altitude_table);
 
-constexpr air_data::needle_shape needle_day_shape = {needle_day_id, needle_place, needle_pivot, needle_second,
-                                                     needle_setting};
-constexpr air_data::needle_shape needle_night_shape = {needle_night_id, needle_place, needle_pivot, needle_second,
-                                                       needle_setting};
+constexpr needle_source altitude_source = {
+    .token = altitude_token, .callback = altitude_needle_callback, .second = needle_second, .setting = needle_setting};
+
+constexpr element_spec altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
 
 // A drum: fixed sideways (X range 0 to 0, token 0), the altitude on Y.
 constexpr moving_image_element drum(int32_t strip_id, int32_t x, uint32_t image_flags, element_callback y_callback,
                                     double y_max, element_header** next) {
-    moving_image_element m{};
-    m.header =
-        air_data::header_of(element_moving_image, strip_id, {x, drum_y}, {0, 0}, image_flags, next, drum_failures);
-    m.x_var = air_data::var_of(0);
-    m.x_callback = drum_x_callback;
-    m.x_min = 0.0;
-    m.x_max = 0.0;
-    m.y_var = air_data::var_of(altitude_token);
-    m.y_callback = y_callback;
-    m.y_min = drum_range_min;
-    m.y_max = y_max;
-    return m;
+    return moving_image(
+        {.id = strip_id, .at = {x, drum_y}, .flags = image_flags, .next = next, .failures = drum_failures},
+        {.callback = drum_x_callback},
+        {.token = altitude_token, .callback = y_callback, .min = drum_range_min, .max = y_max});
 }
 
-constexpr air_data::text_window millibar_shape = {
-    millibar_place, baro_box.width, baro_box.height, baro_text_colour, millibar_background, "Glass Gauge", baro_chars};
-constexpr air_data::text_window inch_shape = {inch_place,      baro_box.width, baro_box.height, baro_text_colour,
-                                              inch_background, "Glass Gauge",  baro_chars};
+constexpr text_style baro_style(uint32_t background) {
+    return {.box = {baro_box.width, baro_box.height},
+            .text_colour = baro_text_colour,
+            .background_colour = background,
+            .font = "Glass Gauge",
+            .char_count = baro_chars};
+}
 
 element_header* after_dial_day[] = {&dial_night.header, nullptr};
 element_header* after_dial_night[] = {&millibar_window.header, nullptr};
@@ -233,12 +229,14 @@ element_header* roots[] = {&dial_day.header, nullptr};
 
 }  // namespace
 
-constinit static_image_element dial_day = air_data::static_image(dial_day_id, 1, after_dial_day);
-constinit static_image_element dial_night = air_data::static_image(dial_night_id, 5, after_dial_night);
+constinit static_image_element dial_day = static_image({.id = dial_day_id, .flags = 1, .next = after_dial_day});
+constinit static_image_element dial_night = static_image({.id = dial_night_id, .flags = 5, .next = after_dial_night});
 constinit string_element millibar_window =
-    air_data::string_window(millibar_shape, millibar_token, baro_mb_callback, nullptr, after_millibar);
+    string_window({.at = millibar_place, .next = after_millibar}, baro_style(millibar_background),
+                  {.tokens = {millibar_token}, .callback = baro_mb_callback});
 constinit string_element inch_window =
-    air_data::string_window(inch_shape, inch_token, baro_inhg_callback, nullptr, after_inch);
+    string_window({.at = inch_place, .next = after_inch}, baro_style(inch_background),
+                  {.tokens = {inch_token}, .callback = baro_inhg_callback});
 constinit moving_image_element tens_units_day =
     drum(pair_strip_day_id, tens_units_x, 3, tens_units_drum_callback, pair_range_max, after_tens_units_day);
 constinit moving_image_element tens_units_night =
@@ -256,29 +254,16 @@ constinit moving_image_element ten_thousands_day =
 constinit moving_image_element ten_thousands_night = drum(
     digit_strip_night_id, ten_thousands_x, 7, ten_thousands_drum_callback, digit_range_max, after_ten_thousands_night);
 constinit needle_element altitude_needle_day =
-    air_data::needle(needle_day_shape, 3, altitude_token, altitude_needle_callback, altitude_table_day, needle_failures,
-                     after_needle_day);
+    needle(copy_of(altitude_needle, needle_day_id, 3, after_needle_day), altitude_source, altitude_table_day);
 constinit needle_element altitude_needle_night =
-    air_data::needle(needle_night_shape, 7, altitude_token, altitude_needle_callback, altitude_table_night,
-                     needle_failures, after_needle_night);
+    needle(copy_of(altitude_needle, needle_night_id, 7, after_needle_night), altitude_source, altitude_table_night);
 constinit icon_element failure_flag_day =
-    air_data::icon(failure_flag_id, failure_flag_place, 3, failure_token, failure_cover_callback, after_flag_day);
+    icon({.id = failure_flag_id, .at = failure_flag_place, .flags = 3, .next = after_flag_day}, failure_token,
+         failure_cover_callback);
 constinit icon_element failure_flag_night =
-    air_data::icon(failure_flag_id, failure_flag_place, 7, failure_token, failure_cover_callback, nullptr);
+    icon({.id = failure_flag_id, .at = failure_flag_place, .flags = 7}, failure_token, failure_cover_callback);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "pressure_height",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    size_word,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("pressure_height", roots, size_word);
 
 const gauge_definition module_gauge = {pressure_height_mouse,
                                        registered_variables,

@@ -11,13 +11,14 @@
 #include <cstring>
 
 #include "framework/day_night.h"
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
-#include "gauges/air_data/common/air_data_records.h"
 #include "platform/win32.h"
 #include "radar_height_layout.h"
 
 using namespace radar_height_layout;
+using namespace element_builders;
 
 extern static_image_element dial_day;
 extern static_image_element dial_night;
@@ -46,10 +47,10 @@ int32_t radar_height_connect_done = 0;
 
 // ---- standalone variables: the first three registered at install in this order ----
 
-module_var unused_var = air_data::var_of(unused_token);
-module_var ground_elevation_var = air_data::var_of(ground_elevation_token);
-module_var instrument_off_var = air_data::var_of(instrument_off_token);
-module_var on_ground_var = air_data::var_of(on_ground_token);  // looked up, never registered
+module_var unused_var = var_of(unused_token);
+module_var ground_elevation_var = var_of(ground_elevation_token);
+module_var instrument_off_var = var_of(instrument_off_token);
+module_var on_ground_var = var_of(on_ground_token);  // looked up, never registered
 module_var* const registered_variables[] = {&unused_var, &ground_elevation_var, &instrument_off_var};
 
 // ---- callbacks ----
@@ -209,11 +210,11 @@ void radar_height_update_step() {
 // ---- mouse list ----
 
 constinit mouse_rect radar_height_mouse[] = {
-    air_data::whole_gauge_region(help_id),
-    air_data::knob_zone(knob_down_box, cursor_decrease, dh_knob_down),
-    air_data::knob_zone(knob_up_box, cursor_increase, dh_knob_up),
-    air_data::region_end,
-    air_data::list_end,
+    whole_gauge_region(help_id),
+    knob_zone(knob_down_box, cursor_decrease, dh_knob_down),
+    knob_zone(knob_up_box, cursor_increase, dh_knob_up),
+    region_end,
+    list_end,
 };
 
 // ---- element records ----
@@ -221,17 +222,17 @@ constinit mouse_rect radar_height_mouse[] = {
 failure_row needle_failures[] = {{1, 2, 0}, {0, 0, 0}};
 
 // Each needle has its own copy of its table.
-constinit auto dh_table_day = air_data::table_of(decision_height_table);
-constinit auto dh_table_night = air_data::table_of(decision_height_table);
-constinit auto altitude_table_day = air_data::table_of(radio_altitude_table);
-constinit auto altitude_table_night = air_data::table_of(radio_altitude_table);
+constinit auto dh_table_day = needle_table_of(decision_height_table);
+constinit auto dh_table_night = needle_table_of(decision_height_table);
+constinit auto altitude_table_day = needle_table_of(radio_altitude_table);
+constinit auto altitude_table_night = needle_table_of(radio_altitude_table);
 
-constexpr air_data::needle_shape dh_index_day_shape = {dh_index_id, dh_index_place, dh_index_pivot, dh_index_second,
-                                                       needle_setting};
-constexpr air_data::needle_shape needle_day_shape = {needle_day_id, needle_place, needle_pivot, needle_second,
-                                                     needle_setting};
-constexpr air_data::needle_shape needle_night_shape = {needle_night_id, needle_place, needle_pivot, needle_second,
-                                                       needle_setting};
+constexpr element_spec dh_index = {.at = dh_index_place, .offset = dh_index_pivot, .failures = needle_failures};
+constexpr element_spec altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
+constexpr needle_source dh_index_source = {
+    .callback = dh_index_callback, .second = dh_index_second, .setting = needle_setting};
+constexpr needle_source altitude_source = {
+    .token = altitude_token, .callback = radio_altitude_callback, .second = needle_second, .setting = needle_setting};
 
 element_header* after_dial_day[] = {&dial_night.header, nullptr};
 element_header* after_dial_night[] = {&dh_index_day.header, nullptr};
@@ -246,37 +247,24 @@ element_header* roots[] = {&dial_day.header, nullptr};
 
 }  // namespace
 
-constinit static_image_element dial_day = air_data::static_image(dial_day_id, 1, after_dial_day);
-constinit static_image_element dial_night = air_data::static_image(dial_night_id, 5, after_dial_night);
+constinit static_image_element dial_day = static_image({.id = dial_day_id, .flags = 1, .next = after_dial_day});
+constinit static_image_element dial_night = static_image({.id = dial_night_id, .flags = 5, .next = after_dial_night});
 constinit needle_element dh_index_day =
-    air_data::needle(dh_index_day_shape, 3, 0, dh_index_callback, dh_table_day, needle_failures, after_index_day);
+    needle(copy_of(dh_index, dh_index_id, 3, after_index_day), dh_index_source, dh_table_day);
 constinit needle_element dh_index_night =
-    air_data::needle(dh_index_day_shape, 7, 0, dh_index_callback, dh_table_night, needle_failures, after_index_night);
+    needle(copy_of(dh_index, dh_index_id, 7, after_index_night), dh_index_source, dh_table_night);
 constinit needle_element altitude_needle_day =
-    air_data::needle(needle_day_shape, 3, altitude_token, radio_altitude_callback, altitude_table_day, needle_failures,
-                     after_needle_day);
+    needle(copy_of(altitude_needle, needle_day_id, 3, after_needle_day), altitude_source, altitude_table_day);
 constinit needle_element altitude_needle_night =
-    air_data::needle(needle_night_shape, 7, altitude_token, radio_altitude_callback, altitude_table_night,
-                     needle_failures, after_needle_night);
+    needle(copy_of(altitude_needle, needle_night_id, 7, after_needle_night), altitude_source, altitude_table_night);
 constinit icon_element off_flag_day =
-    air_data::icon(off_flag_id, off_flag_place, 3, 0, ra_off_flag_callback, after_flag_day);
+    icon({.id = off_flag_id, .at = off_flag_place, .flags = 3, .next = after_flag_day}, 0, ra_off_flag_callback);
 constinit icon_element off_flag_night =
-    air_data::icon(off_flag_id, off_flag_place, 7, 0, ra_off_flag_callback, after_flag_night);
-constinit icon_element dh_lamp = air_data::icon(dh_lamp_id, dh_lamp_place, 7, 0, ra_dh_lamp_callback, nullptr);
+    icon({.id = off_flag_id, .at = off_flag_place, .flags = 7, .next = after_flag_night}, 0, ra_off_flag_callback);
+constinit icon_element dh_lamp = icon({.id = dh_lamp_id, .at = dh_lamp_place, .flags = 7}, 0, ra_dh_lamp_callback);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "height_unit",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update_step_first,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    size_word,
-                                    {}};
+gauge_header module_gauge_header =
+    gauge_header_of("height_unit", roots, size_word, {.update = gauge_update_step_first});
 
 const gauge_definition module_gauge = {
     radar_height_mouse,       registered_variables,     3,      radar_height_initialize_step,

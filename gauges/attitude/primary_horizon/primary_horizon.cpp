@@ -93,7 +93,7 @@ fd_ramp fd_roll_ramp_state = {};
 
 // ---- standalone variables, registered at install in this order ----
 
-using element_builders::var_of;
+using namespace element_builders;
 
 module_var speed_var = var_of(registered_tokens[0]);
 module_var gyro_failure_var = var_of(registered_tokens[1]);
@@ -213,14 +213,6 @@ double GAUGE_CALL dh_lamp_callback(module_var* var) {
 
 // ---- pointers ----
 
-void set_hidden(element_header& e, bool hidden) {
-    if (hidden) {
-        e.image_flags |= image_hidden;
-    } else {
-        e.image_flags &= ~image_hidden;
-    }
-}
-
 double GAUGE_CALL inclinometer_callback(module_var* var) {
     double v = var->value.f64;
     if (v > inclinometer_half_range) {
@@ -247,8 +239,8 @@ double GAUGE_CALL scale_pointer_callback(module_var* var) {
 // copy too, so that it behaves alike in both lightings.
 double GAUGE_CALL speed_pointer_callback(module_var* var) {
     bool failed = looked_up_low(&gyro_failure_var) != 0;
-    set_hidden(day_list.speed_pointer.header, failed);
-    set_hidden(night_list.speed_pointer.header, failed);
+    show_element(&day_list.speed_pointer.header, !failed);
+    show_element(&night_list.speed_pointer.header, !failed);
     var->value.f64 = speed_pointer_full - var->value.f64;
     return var->value.f64;
 }
@@ -514,22 +506,18 @@ void primary_horizon_update_step() {
     }
     horizon_list& active = gauge_night != 0 ? night_list : day_list;
     for (int32_t word = 0; word < flagged_count; ++word) {
-        set_hidden(*flagged_element(active, word), visible[word] == 0);
+        show_element(flagged_element(active, word), visible[word] != 0);
     }
 }
 
 // ---- mouse list ----
 
-constexpr mouse_rect bias_area(box b, int32_t cursor, mouse_callback callback) {
-    return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, mouse_click | mouse_repeat, 0, callback, 0};
-}
-
 constinit mouse_rect horizon_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, help_id, 0, 0, nullptr, 0},
-    bias_area(bias_down_box, cursor_decrease, fd_bias_down),
-    bias_area(bias_up_box, cursor_increase, fd_bias_up),
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(help_id),
+    knob_zone(bias_down_box, cursor_decrease, fd_bias_down),
+    knob_zone(bias_up_box, cursor_increase, fd_bias_up),
+    region_end,
+    list_end,
 };
 
 // ---- failure lists ----
@@ -551,64 +539,42 @@ struct lighting {
     uint32_t moving_flags;  // sliders and icons
 };
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t flags,
-                                   failure_row* failures, element_header** children) {
-    return element_builders::header_of(kind, resource_id, at, offset, flags, children, failures);
-}
-
 constexpr static_image_element still(int32_t id, place at, uint32_t flags, failure_row* failures,
                                      element_header** children) {
-    return {header_of(element_static_image, id, at, {0, 0}, flags, failures, children), nullptr, {0, 0, 0, 0}};
+    return static_image({.id = id, .at = at, .flags = flags, .next = children, .failures = failures});
 }
 
+// The ball turns and moves with pitch; the ring only turns.
 constexpr sprite_element sprite(int32_t id, uint32_t flags, element_callback y_callback, element_header** children) {
     const bool ball = y_callback != nullptr;
-    return {header_of(element_sprite, id, sprite_place, ball_centre, flags, attitude_failures, children),
-            var_of(no_token),
-            nullptr,
-            0.0,
-            var_of(ball ? placeholder_token : no_token),
-            y_callback,
-            ball ? pitch_scale : 0.0,
-            var_of(placeholder_token),
-            ball_bank_callback,
-            rotation_scale,
-            texture_scale,
-            texture_scale,
-            sprite_settings,
-            sprite_settings,
-            {}};
+    return element_builders::sprite(
+        {.id = id,
+         .at = sprite_place,
+         .offset = ball_centre,
+         .flags = flags,
+         .next = children,
+         .failures = attitude_failures},
+        {.token = no_token},
+        {.token = ball ? placeholder_token : no_token, .callback = y_callback, .scale = ball ? pitch_scale : 0.0},
+        {.token = placeholder_token, .callback = ball_bank_callback, .scale = rotation_scale},
+        {.scale = texture_scale, .setting = sprite_settings});
 }
 
 constexpr slider_element horizontal(int32_t id, place at, uint32_t flags, failure_row* failures, int32_t token,
                                     element_callback callback, double scale, element_header** children) {
-    return {header_of(element_slider, id, at, {0, 0}, flags, failures, children),
-            var_of(token),
-            callback,
-            scale,
-            0,
-            var_of(no_token),
-            nullptr,
-            0.0,
-            {}};
+    return slider({.id = id, .at = at, .flags = flags, .next = children, .failures = failures},
+                  {.token = token, .callback = callback, .scale = scale}, {.token = no_token});
 }
 
 constexpr slider_element vertical(int32_t id, place at, uint32_t flags, failure_row* failures, int32_t token,
                                   element_callback callback, double scale, element_header** children) {
-    return {header_of(element_slider, id, at, {0, 0}, flags, failures, children),
-            var_of(no_token),
-            nullptr,
-            0.0,
-            0,
-            var_of(token),
-            callback,
-            scale,
-            {}};
+    return slider({.id = id, .at = at, .flags = flags, .next = children, .failures = failures}, {.token = no_token},
+                  {.token = token, .callback = callback, .scale = scale});
 }
 
-constexpr icon_element icon(int32_t id, place at, uint32_t flags, int32_t token, element_callback callback,
-                            element_header** children) {
-    return {header_of(element_icon, id, at, {0, 0}, flags, nullptr, children), var_of(token), callback, {}, 1, {}};
+constexpr icon_element lamp_or_flag(int32_t id, place at, uint32_t flags, int32_t token, element_callback callback,
+                                    element_header** children) {
+    return icon({.id = id, .at = at, .flags = flags, .next = children}, token, callback);
 }
 
 // The children arrays of one list: entry k names element k + 1.
@@ -670,18 +636,18 @@ constexpr horizon_list list_of(const lighting& l, list_links& links) {
         horizontal(inclinometer_ball_id, inclinometer_ball_place, m, nullptr, inclinometer_token, inclinometer_callback,
                    inclinometer_scale, next(8)),
         still(l.inclinometer_window_id, inclinometer_window_place, s, nullptr, next(9)),
-        icon(left_dh_lamp_id, left_dh_lamp_place, 7, no_token, dh_lamp_callback, next(10)),
-        icon(right_dh_lamp_id, right_dh_lamp_place, 7, no_token, dh_lamp_callback, next(11)),
+        lamp_or_flag(left_dh_lamp_id, left_dh_lamp_place, 7, no_token, dh_lamp_callback, next(10)),
+        lamp_or_flag(right_dh_lamp_id, right_dh_lamp_place, 7, no_token, dh_lamp_callback, next(11)),
         still(speed_scale_id, speed_scale_place, s, nullptr, next(12)),
         vertical(speed_pointer_id, speed_pointer_place, m, nullptr, speed_pointer_token, speed_pointer_callback,
                  speed_pointer_scale, next(13)),
-        icon(gs_scale_id, gs_scale_place, m, no_token, gs_scale_callback, next(14)),
-        icon(att_flag_id, att_flag_place, m, placeholder_token, gyro_flag_callback, next(15)),
-        icon(rt_flag_id, rt_flag_place, m, rt_flag_token, rt_flag_callback, next(16)),
-        icon(loc_flag_id, loc_flag_place, m, loc_flag_token, loc_flag_callback, next(17)),
-        icon(gs_flag_id, gs_flag_place, m, gs_flag_token, gs_flag_callback, next(18)),
-        icon(spd_flag_id, spd_flag_place, m, spd_flag_token, spd_flag_callback, next(19)),
-        icon(fd_flag_id, fd_flag_place, m, placeholder_token, fd_flag_callback, nullptr),
+        lamp_or_flag(gs_scale_id, gs_scale_place, m, no_token, gs_scale_callback, next(14)),
+        lamp_or_flag(att_flag_id, att_flag_place, m, placeholder_token, gyro_flag_callback, next(15)),
+        lamp_or_flag(rt_flag_id, rt_flag_place, m, rt_flag_token, rt_flag_callback, next(16)),
+        lamp_or_flag(loc_flag_id, loc_flag_place, m, loc_flag_token, loc_flag_callback, next(17)),
+        lamp_or_flag(gs_flag_id, gs_flag_place, m, gs_flag_token, gs_flag_callback, next(18)),
+        lamp_or_flag(spd_flag_id, spd_flag_place, m, spd_flag_token, spd_flag_callback, next(19)),
+        lamp_or_flag(fd_flag_id, fd_flag_place, m, placeholder_token, fd_flag_callback, nullptr),
     };
 }
 
@@ -696,19 +662,12 @@ element_header* roots[] = {&day_list.face.header, &night_list.face.header, nullp
 constinit horizon_list day_list = list_of(day_lighting, day_links);
 constinit horizon_list night_list = list_of(night_lighting_set, night_links);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "primary_horizon",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize_both_lists_step_first,
-                                    gauge_update_active_list_step_first,
-                                    gauge_generate_active_list,
-                                    gauge_draw_active_list,
-                                    gauge_kill_both_lists,
-                                    0,
-                                    89,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("primary_horizon", roots, 89,
+                                                   {.initialize = gauge_initialize_both_lists_step_first,
+                                                    .update = gauge_update_active_list_step_first,
+                                                    .generate = gauge_generate_active_list,
+                                                    .draw = gauge_draw_active_list,
+                                                    .kill = gauge_kill_both_lists});
 
 const gauge_definition module_gauge = {horizon_mouse,
                                        registered_variables,

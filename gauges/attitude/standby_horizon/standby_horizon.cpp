@@ -9,6 +9,7 @@
 #include "standby_horizon_layout.h"
 
 using namespace standby_horizon_layout;
+using namespace element_builders;
 
 extern static_image_element day_face;
 extern static_image_element night_face;
@@ -21,8 +22,6 @@ extern icon_element off_flag;
 namespace {
 
 // ---- standalone variables, registered at install in this order ----
-
-using element_builders::var_of;
 
 module_var registered_a = var_of(registered_tokens[0]);
 module_var registered_b = var_of(registered_tokens[1]);
@@ -43,20 +42,16 @@ double GAUGE_CALL ball_bank_callback(module_var* var) {
 // The gyro runs on panel power alone, as the day/night step read it at the end of the previous
 // update. The flag shows itself while unpowered.
 double GAUGE_CALL gyro_flag_callback(module_var* var) {
-    if (attitude_gyro_step(gauge_powered == 0)) {
-        off_flag.header.image_flags &= ~image_hidden;
-    } else {
-        off_flag.header.image_flags |= image_hidden;
-    }
+    show_element(&off_flag.header, attitude_gyro_step(gauge_powered == 0));
     return var->value.f64;
 }
 
 // ---- mouse list: the whole gauge gives its help id only ----
 
 constinit mouse_rect standby_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, help_id, 0, 0, nullptr, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(help_id),
+    region_end,
+    list_end,
 };
 
 // ---- element records: each element is the only child of the one before it ----
@@ -67,45 +62,19 @@ constinit failure_row failures[] = {
     {0, 0, 0},
 };
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, place offset, uint32_t image_flags,
-                                   element_header** children) {
-    return element_builders::header_of(kind, resource_id, at, offset, image_flags, children, failures);
-}
+constexpr element_spec ball_sprite = {.at = sprite_place, .offset = ball_centre, .failures = failures};
+
+constexpr scaled_source bank = {.token = placeholder_token, .callback = ball_bank_callback, .scale = rotation_scale};
 
 constexpr sprite_element ball(int32_t resource_id, uint32_t image_flags, element_header** children) {
-    return {header_of(element_sprite, resource_id, sprite_place, ball_centre, image_flags, children),
-            var_of(no_token),
-            nullptr,
-            0.0,
-            var_of(placeholder_token),
-            ball_pitch_callback,
-            pitch_scale,
-            var_of(placeholder_token),
-            ball_bank_callback,
-            rotation_scale,
-            ball_texture_scale,
-            ball_texture_scale,
-            ball_settings,
-            ball_settings,
-            {}};
+    return sprite(copy_of(ball_sprite, resource_id, image_flags, children), {.token = no_token},
+                  {.token = placeholder_token, .callback = ball_pitch_callback, .scale = pitch_scale}, bank,
+                  {.scale = ball_texture_scale, .setting = ball_settings});
 }
 
 constexpr sprite_element ring(int32_t resource_id, uint32_t image_flags, element_header** children) {
-    return {header_of(element_sprite, resource_id, sprite_place, ball_centre, image_flags, children),
-            var_of(no_token),
-            nullptr,
-            0.0,
-            var_of(no_token),
-            nullptr,
-            0.0,
-            var_of(placeholder_token),
-            ball_bank_callback,
-            rotation_scale,
-            ring_texture_scale,
-            ring_texture_scale,
-            ring_settings,
-            ring_settings,
-            {}};
+    return sprite(copy_of(ball_sprite, resource_id, image_flags, children), {.token = no_token}, {.token = no_token},
+                  bank, {.scale = ring_texture_scale, .setting = ring_settings});
 }
 
 element_header* after_day_face[] = {&night_face.header, nullptr};
@@ -125,34 +94,18 @@ constinit day_night_pair pairs[3] = {
 
 }  // namespace
 
-constinit static_image_element day_face = {
-    header_of(element_static_image, day_face_id, {0, 0}, {0, 0}, 1, after_day_face), nullptr, {0, 0, 0, 0}};
-constinit static_image_element night_face = {
-    header_of(element_static_image, night_face_id, {0, 0}, {0, 0}, 5, after_night_face), nullptr, {0, 0, 0, 0}};
+constinit static_image_element day_face =
+    static_image({.id = day_face_id, .flags = 1, .next = after_day_face, .failures = failures});
+constinit static_image_element night_face =
+    static_image({.id = night_face_id, .flags = 5, .next = after_night_face, .failures = failures});
 constinit sprite_element day_ball = ball(day_ball_id, 1, after_day_ball);
 constinit sprite_element night_ball = ball(night_ball_id, 5, after_night_ball);
 constinit sprite_element day_ring = ring(day_ring_id, 1, after_day_ring);
 constinit sprite_element night_ring = ring(night_ring_id, 5, after_night_ring);
-constinit icon_element off_flag = {header_of(element_icon, off_flag_id, off_flag_place, {0, 0}, 3, nullptr),
-                                   var_of(flag_token),
-                                   gyro_flag_callback,
-                                   {},
-                                   1,
-                                   {}};
+constinit icon_element off_flag =
+    icon({.id = off_flag_id, .at = off_flag_place, .flags = 3, .failures = failures}, flag_token, gyro_flag_callback);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "standby_horizon",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    89,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("standby_horizon", roots, 89);
 
 const gauge_definition module_gauge = {
     standby_mouse, registered_variables, 4, open_master_block_once, day_night_update_step, nullptr, pairs};

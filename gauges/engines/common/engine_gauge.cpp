@@ -6,19 +6,9 @@ failure_row engine_failures[] = {{2, 2, 0}, {1, 2, 0}, {0, 0, 0}};
 
 int32_t last_lighting = 99;
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    ENGINE_STRING(ENGINE_GAUGE_NAME),
-                                    engine_chain.roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize_step_first,
-                                    gauge_update_step_first,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    50,
-                                    {}};
+gauge_header module_gauge_header =
+    element_builders::gauge_header_of(ENGINE_STRING(ENGINE_GAUGE_NAME), engine_chain.roots, 50,
+                                      {.initialize = gauge_initialize_step_first, .update = gauge_update_step_first});
 
 double GAUGE_CALL readout_hundreds_callback(module_var* var) {
     return drum_readout(readout_value(var->value.f64)).hundreds;

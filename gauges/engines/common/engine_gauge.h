@@ -19,6 +19,7 @@
 #include <iterator>
 
 #include "framework/day_night.h"
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "gauges/engines/common/engine_layout.h"
@@ -27,12 +28,6 @@
 #define ENGINE_PASTE(a, b) ENGINE_PASTE2(a, b)
 #define ENGINE_STRING2(a) #a
 #define ENGINE_STRING(a) ENGINE_STRING2(a)
-
-// A needle's table, filled from the layout's dial points; the host fills the rows' last words.
-template <size_t rows>
-struct needle_table {
-    nonlinearity_row row[rows];
-};
 
 // The common elements of the chain and their lists of following elements, in drawing order:
 // day dial (root), night dial, the kind's own elements, the day units, tens and hundreds drums,
@@ -62,11 +57,10 @@ struct engine_elements {
     element_header* roots[2];
 };
 
-// The needle's part of a build.
+// The needle's part of a build: its callback and its table.
 struct engine_needle_data {
     element_callback callback;
-    nonlinearity_row* table;
-    int32_t rows;
+    element_builders::table_rows table;
 };
 
 extern engine_elements engine_chain;
@@ -101,54 +95,37 @@ void engine_day_night_step(const day_night_pair* pairs, int32_t count);
 void core_speed_update_step();
 
 template <size_t rows>
-constexpr engine_needle_data engine_needle_with(element_callback callback, needle_table<rows>& table) {
-    return {callback, table.row, static_cast<int32_t>(rows)};
-}
-
-template <size_t rows>
-constexpr needle_table<rows> make_needle_table(const engine_layout::dial_point (&points)[rows]) {
-    needle_table<rows> table{};
-    for (size_t i = 0; i < rows; ++i) {
-        table.row[i] = {points[i].x, points[i].y, points[i].value, {0, 0}};
-    }
-    return table;
-}
-
-constexpr element_header engine_element_header(int32_t kind, int32_t resource_id, point position, point offset,
-                                               element_header** next, failure_row* failures, uint32_t flags) {
-    return {kind, resource_id, position, {0, 0}, offset, &module_gauge_header, 0, next, failures, flags, 0, 0};
+constexpr engine_needle_data engine_needle_with(element_callback callback,
+                                                element_builders::needle_table<rows>& table) {
+    return {callback, element_builders::rows_of(table)};
 }
 
 // A needle turning about the dial centre, its offset point on the picture's hub.
 constexpr needle_element engine_needle(int32_t resource_id, point offset, uint32_t flags, int32_t token,
                                        const engine_needle_data& needle, int32_t setting, element_header** next) {
-    needle_element e{};
-    e.header =
-        engine_element_header(element_needle, resource_id, {engine_layout::dial_centre_x, engine_layout::dial_centre_y},
-                              offset, next, engine_failures, flags);
-    e.var = {token, {0, 0}, {0.0}, {0, 0}};
-    e.callback = needle.callback;
-    e.second_point = {engine_layout::needle_second_x, engine_layout::needle_second_y};
-    e.table = needle.table;
-    e.row_count = needle.rows;
-    e.setting = setting;
-    return e;
+    return element_builders::needle({.id = resource_id,
+                                     .at = {engine_layout::dial_centre_x, engine_layout::dial_centre_y},
+                                     .offset = {offset.x, offset.y},
+                                     .flags = flags,
+                                     .next = next,
+                                     .failures = engine_failures},
+                                    {.token = token,
+                                     .callback = needle.callback,
+                                     .second = {engine_layout::needle_second_x, engine_layout::needle_second_y},
+                                     .setting = setting},
+                                    needle.table);
 }
 
+// A drum strip: held sideways, turned by the readout callback over its range.
 constexpr moving_image_element engine_drum(int32_t resource_id, int32_t x, uint32_t flags, int32_t token,
                                            element_callback readout, element_header** next) {
-    moving_image_element e{};
-    e.header = engine_element_header(element_moving_image, resource_id, {x, engine_layout::drum_y}, {0, 0}, next,
-                                     engine_failures, flags);
-    e.x_var = {0, {0, 0}, {0.0}, {0, 0}};
-    e.x_callback = drum_x_callback;
-    e.x_min = 0.0;
-    e.x_max = 0.0;
-    e.y_var = {token, {0, 0}, {0.0}, {0, 0}};
-    e.y_callback = readout;
-    e.y_min = 0.0;
-    e.y_max = engine_layout::drum_range_max;
-    return e;
+    return element_builders::moving_image({.id = resource_id,
+                                           .at = {x, engine_layout::drum_y},
+                                           .flags = flags,
+                                           .next = next,
+                                           .failures = engine_failures},
+                                          {.callback = drum_x_callback},
+                                          {.token = token, .callback = readout, .max = engine_layout::drum_range_max});
 }
 
 // The chain of one build. self is the record being initialised (the lists point into it);
@@ -158,10 +135,8 @@ constexpr engine_elements engine_element_chain(engine_elements* self, int32_t to
                                                int32_t needle_setting, element_header* kind_first) {
     using namespace engine_layout;
     engine_elements c{};
-    c.day_dial.header =
-        engine_element_header(element_static_image, dial_day_id, {0, 0}, {0, 0}, self->after_day_dial, nullptr, 1);
-    c.night_dial.header =
-        engine_element_header(element_static_image, dial_night_id, {0, 0}, {0, 0}, self->after_night_dial, nullptr, 5);
+    c.day_dial = element_builders::static_image({.id = dial_day_id, .flags = 1, .next = self->after_day_dial});
+    c.night_dial = element_builders::static_image({.id = dial_night_id, .flags = 5, .next = self->after_night_dial});
     c.day_units = engine_drum(drum_strip_day_id, drum_units_x, 3, token, readout_units_callback, self->after_day_units);
     c.day_tens = engine_drum(drum_strip_day_id, drum_tens_x, 3, token, readout_tens_callback, self->after_day_tens);
     c.day_hundreds =

@@ -5,13 +5,11 @@
 
 #include <cstdint>
 
+#include "framework/layout.h"
+
 namespace engine_layout {
 
-struct dial_point {
-    double value;
-    int32_t x;
-    int32_t y;
-};
+using gauge_layout::dial_point;
 
 // Bitmap ids, by block: day 0x1000-0x3003, night 0x4000-0x6003, the kind's own from 0x7000.
 constexpr int32_t dial_day_id = 0x1000;
@@ -80,6 +78,7 @@ constexpr int32_t epr_bright_bug_offset_x = 18;  // the bright (night) bug's off
 constexpr int32_t epr_knob_x = 220;              // knob area, lower right
 constexpr int32_t epr_knob_y = 220;
 constexpr int32_t epr_knob_size = 80;
+constexpr gauge_layout::box epr_knob_box = {epr_knob_x, epr_knob_y, epr_knob_size, epr_knob_size};
 
 // EGT: needle table (raw value), readout and lamp.
 constexpr dial_point egt_table[] = {{0, 14, 167}, {16383, 292, 171}, {18574, 232, 266}};

@@ -4,13 +4,14 @@
 
 namespace {
 
+using namespace element_builders;
+
 constexpr double egt_needle_clamp = engine_layout::egt_needle_clamp;
 constexpr double egt_readout_clamp = engine_layout::egt_readout_clamp;
 constexpr double egt_lamp_threshold = engine_layout::egt_lamp_threshold;
 constexpr uint32_t egt_help_id = 0xa411;
 
-constinit needle_table<std::size(engine_layout::egt_table)> egt_needle_table =
-    make_needle_table(engine_layout::egt_table);
+constinit auto egt_needle_table = element_builders::needle_table_of(engine_layout::egt_table);
 
 // Readings above the needle's clamp hold it there; NaN passes through.
 double GAUGE_CALL egt_needle_callback(module_var* var) {
@@ -24,26 +25,15 @@ double GAUGE_CALL over_temp_lamp_callback(module_var* var) {
 
 // The region in the corner where the EPR dial has its knob takes no clicks: it has no rectangles.
 mouse_rect egt_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, egt_help_id, 0, 0, nullptr, 0},
-    {mouse_region, engine_layout::epr_knob_x, engine_layout::epr_knob_y, engine_layout::epr_knob_size,
-     engine_layout::epr_knob_size, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(egt_help_id), region(engine_layout::epr_knob_box, 0), region_end, region_end, list_end,
 };
 
-constexpr icon_element egt_lamp_element(element_header** next) {
-    icon_element e{};
-    e.header =
-        engine_element_header(element_icon, engine_layout::kind_picture_id,
-                              {engine_layout::egt_lamp_x, engine_layout::egt_lamp_y}, {0, 0}, next, engine_failures, 7);
-    e.var = {ENGINE_TOKEN, {0, 0}, {0.0}, {0, 0}};
-    e.callback = over_temp_lamp_callback;
-    e.picture_count = 2;
-    return e;
-}
-
-constinit icon_element over_temp_lamp = egt_lamp_element(engine_chain.to_drums);
+constinit icon_element over_temp_lamp = icon({.id = engine_layout::kind_picture_id,
+                                              .at = {engine_layout::egt_lamp_x, engine_layout::egt_lamp_y},
+                                              .flags = 7,
+                                              .next = engine_chain.to_drums,
+                                              .failures = engine_failures},
+                                             ENGINE_TOKEN, over_temp_lamp_callback, 2);
 
 }  // namespace
 

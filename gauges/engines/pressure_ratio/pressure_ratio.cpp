@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace element_builders;
+
 constexpr double epr_clamp = engine_layout::epr_clamp;
 constexpr uint32_t epr_help_id = 0xa40f;
 constexpr int32_t bug_needle_setting = 3;
@@ -12,10 +14,8 @@ constexpr int32_t bug_token = 1;  // placeholder: the bug follows bug_value, not
 constexpr double bug_lowest = 0.0;
 constexpr double bug_highest = 100.0;
 
-constinit needle_table<std::size(engine_layout::epr_table)> epr_needle_table =
-    make_needle_table(engine_layout::epr_table);
-constinit needle_table<std::size(engine_layout::epr_bug_table)> epr_bug_table =
-    make_needle_table(engine_layout::epr_bug_table);
+constinit auto epr_needle_table = element_builders::needle_table_of(engine_layout::epr_table);
+constinit auto epr_bug_table = element_builders::needle_table_of(engine_layout::epr_bug_table);
 
 // The bug's setting; one unit is 0.01 on the dial. It lives only in this module.
 double bug_value = 60.0;
@@ -48,16 +48,13 @@ int32_t GAUGE_CALL bug_knob_decrease(mouse_position*, uint32_t) {
 constexpr int32_t knob_half = engine_layout::epr_knob_size / 2;
 
 mouse_rect epr_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, epr_help_id, 0, 0, nullptr, 0},
-    {mouse_region, engine_layout::epr_knob_x, engine_layout::epr_knob_y, engine_layout::epr_knob_size,
-     engine_layout::epr_knob_size, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_child, 0, 0, knob_half, engine_layout::epr_knob_size, cursor_decrease, 0, mouse_click | mouse_repeat, 0,
-     bug_knob_decrease, 0},
-    {mouse_child, knob_half, 0, knob_half, engine_layout::epr_knob_size, cursor_increase, 0, mouse_click | mouse_repeat,
-     0, bug_knob_increase, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(epr_help_id),
+    region(engine_layout::epr_knob_box, 0),
+    knob_zone({0, 0, knob_half, engine_layout::epr_knob_size}, cursor_decrease, bug_knob_decrease),
+    knob_zone({knob_half, 0, knob_half, engine_layout::epr_knob_size}, cursor_increase, bug_knob_increase),
+    region_end,
+    region_end,
+    list_end,
 };
 
 extern needle_element bright_bug;

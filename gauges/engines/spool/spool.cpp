@@ -4,11 +4,13 @@
 
 namespace {
 
+using namespace element_builders;
+
 constexpr int32_t spool_clamp = engine_layout::ENGINE_PASTE(ENGINE_READING, _clamp);
 constexpr double spool_scale = engine_layout::ENGINE_PASTE(ENGINE_READING, _scale);
 constexpr auto& spool_points = engine_layout::ENGINE_PASTE(ENGINE_READING, _table);
 
-constinit needle_table<std::size(spool_points)> spool_table = make_needle_table(spool_points);
+constinit auto spool_table = element_builders::needle_table_of(spool_points);
 
 // Readings above the clamp hold the needle there; NaN passes through.
 double GAUGE_CALL spool_needle_callback(module_var* var) {
@@ -16,9 +18,9 @@ double GAUGE_CALL spool_needle_callback(module_var* var) {
 }
 
 mouse_rect spool_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_action, ENGINE_HELP_ID, 0, 0, nullptr, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(ENGINE_HELP_ID, cursor_action),
+    region_end,
+    list_end,
 };
 
 }  // namespace

@@ -9,18 +9,17 @@
 #include <cstddef>
 #include <iterator>
 
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/numeric.h"
 #include "framework/text_window.h"
-#include "gauges/navigation/common/navigation_records.h"
 #include "gauges/navigation/common/navigation_text.h"
 #include "nav_compass_layout.h"
 #include "platform/win32.h"
 
 using namespace nav_compass_layout;
-using navigation::header_of;
-using navigation::var_of;
+using namespace element_builders;
 
 extern string_element left_readout;
 extern string_element right_readout;
@@ -127,22 +126,18 @@ double GAUGE_CALL right_readout_text(double value) {
 
 // ---- mouse list: the knobs' rows carry key events that the host raises ----
 
-using navigation::key_half;
-using navigation::region;
-using navigation::region_end;
-
 constinit mouse_rect nav_compass_mouse[] = {
     region({0, 0, 0, 0}, help_gauge),
     region(left_knob_box, help_left_knob),
-    key_half(knob_left_half, cursor_decrease, course_decrease_event),
-    key_half(knob_right_half, cursor_increase, course_increase_event),
+    key_zone(knob_left_half, cursor_decrease, course_decrease_event),
+    key_zone(knob_right_half, cursor_increase, course_increase_event),
     region_end,
     region(right_knob_box, help_right_knob),
-    key_half(knob_left_half, cursor_decrease, heading_bug_decrease_event),
-    key_half(knob_right_half, cursor_increase, heading_bug_increase_event),
+    key_zone(knob_left_half, cursor_decrease, heading_bug_decrease_event),
+    key_zone(knob_right_half, cursor_increase, heading_bug_increase_event),
     region_end,
     region_end,
-    navigation::list_end,
+    list_end,
 };
 static_assert(std::size(nav_compass_mouse) == 11);
 
@@ -153,14 +148,10 @@ constexpr uint32_t night_flag = 0x4;
 failure_row card_failures[] = {{failure_card, 2, 0}, {0, 0, 0}};
 failure_row nav_failures[] = {{failure_nav, 1, 0}, {0, 0, 0}};
 
-using table = nonlinearity_row[heading_rows];
-constexpr nonlinearity_row table_row(int i) {
-    return {heading_dial_rows[i].x, heading_dial_rows[i].y, heading_dial_rows[i].value, {0, 0}};
-}
-table heading_bug_day_table = {table_row(0), table_row(1), table_row(2)};
-table heading_bug_night_table = {table_row(0), table_row(1), table_row(2)};
-table course_arrow_day_table = {table_row(0), table_row(1), table_row(2)};
-table course_arrow_night_table = {table_row(0), table_row(1), table_row(2)};
+constinit auto heading_bug_day_table = needle_table_of(heading_dial_rows);
+constinit auto heading_bug_night_table = needle_table_of(heading_dial_rows);
+constinit auto course_arrow_day_table = needle_table_of(heading_dial_rows);
+constinit auto course_arrow_night_table = needle_table_of(heading_dial_rows);
 
 }  // namespace
 
@@ -198,87 +189,56 @@ element_header* after_aircraft_day[] = {&aircraft_night.header, nullptr};
 element_header* after_aircraft_night[] = {&left_readout.header, nullptr};
 element_header* after_left_readout[] = {&right_readout.header, nullptr};
 
-constexpr navigation::card_settings card_turn = {heading_token, card_rotation_scale, card_texture_scale,
-                                                 card_sprite_setting};
-
+// The card: a sprite that the host turns by the heading (no callback) about the texture centre;
+// nothing moves it sideways.
 constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next) {
-    return navigation::card_sprite(id, card_place, pivot, flags, next, card_failures, card_turn);
+    return sprite(
+        {.id = id, .at = card_place, .offset = pivot, .flags = flags, .next = next, .failures = card_failures}, {}, {},
+        {.token = heading_token, .scale = card_rotation_scale},
+        {.scale = card_texture_scale, .setting = card_sprite_setting});
 }
 
 constexpr sprite_element deviation_bar(int32_t id, uint32_t flags, element_header** next) {
-    return {header_of(element_sprite, id, deviation_bar_place, pivot, flags, next, nullptr),
-            var_of(course_deviation_token),
-            nullptr,
-            deviation_x_scale,
-            var_of(placeholder_token),
-            nullptr,
-            0.0,
-            var_of(course_token),
-            relative_to_heading,
-            deviation_rotation_scale,
-            deviation_texture_scale,
-            deviation_texture_scale,
-            deviation_sprite_setting,
-            deviation_sprite_setting,
-            {}};
+    return sprite({.id = id, .at = deviation_bar_place, .offset = pivot, .flags = flags, .next = next},
+                  {.token = course_deviation_token, .scale = deviation_x_scale}, {.token = placeholder_token},
+                  {.token = course_token, .callback = relative_to_heading, .scale = deviation_rotation_scale},
+                  {.scale = deviation_texture_scale, .setting = deviation_sprite_setting});
 }
 
-constexpr needle_element needle(int32_t id, place offset, int32_t token, element_callback callback, place second,
-                                nonlinearity_row* rows, uint32_t flags, element_header** next, failure_row* failures) {
-    return {header_of(element_needle, id, pivot, offset, flags, next, failures),
-            var_of(token),
-            callback,
-            {0, 0, 0},
-            {second.x, second.y},
-            rows,
-            rows != nullptr ? heading_rows : 0,
-            0,
-            {}};
+constexpr element_spec pointer(int32_t id, place offset, uint32_t flags, element_header** next,
+                               failure_row* failures = nullptr) {
+    return {.id = id, .at = pivot, .offset = offset, .flags = flags, .next = next, .failures = failures};
 }
 
 constexpr slider_element glide_slope_pointer(int32_t id, place at, uint32_t flags, element_header** next) {
-    return {header_of(element_slider, id, at, {0, 0}, flags, next, nav_failures),
-            var_of(glide_slope_valid_token),
-            glide_slope_check,
-            0.0,
-            0,
-            var_of(glide_slope_token),
-            nullptr,
-            glide_slope_y_scale,
-            {}};
+    return slider({.id = id, .at = at, .flags = flags, .next = next, .failures = nav_failures},
+                  {.token = glide_slope_valid_token, .callback = glide_slope_check},
+                  {.token = glide_slope_token, .scale = glide_slope_y_scale});
 }
 
-constexpr icon_element icon(int32_t id, place at, int32_t token, element_callback callback, uint32_t flags,
-                            element_header** next, failure_row* failures) {
-    return {header_of(element_icon, id, at, {0, 0}, flags, next, failures), var_of(token), callback, {}, 1, {}};
-}
-
-constexpr navigation::text_style readout_style = {readout_box,    readout_text_colour, readout_background,
-                                                  readout_font,   readout_font_weight, readout_char_set,
-                                                  readout_format, readout_chars};
-constexpr int32_t readout_tokens[3] = {readout_placeholder_token, 0, 0};
+constexpr text_style readout_style = {.box = readout_box,
+                                      .text_colour = readout_text_colour,
+                                      .background_colour = readout_background,
+                                      .font = readout_font,
+                                      .font_weight = readout_font_weight,
+                                      .char_set = readout_char_set,
+                                      .format = readout_format,
+                                      .char_count = readout_chars};
 
 constexpr string_element readout(place at, string_callback callback, element_header** next) {
-    return navigation::string_box(at, readout_tokens, callback, readout_style, next, nullptr);
+    return string_window({.at = at, .next = next}, readout_style,
+                         {.tokens = {readout_placeholder_token}, .callback = callback});
 }
 
 element_header* roots[] = {&face_day.header, nullptr};
 
 // ---- update step ----
 
-using navigation::set_hidden;
-
-struct copies {
-    element_header* day;
-    element_header* night;
-};
-
 void nav_compass_update_step() {
     refresh_power_and_lighting(offsetof(master_block, avionics_power), offsetof(master_block, night_lighting));
     // Without a block gauge_night keeps its load value 0: day.
-    const bool night = gauge_night != 0;
     // Shown in the active set whenever that set is shown.
-    const copies always[] = {
+    const day_night_pair always[] = {
         {&face_day.header, &face_night.header},
         {&card_day.header, &card_night.header},
         {&heading_bug_day.header, &heading_bug_night.header},
@@ -287,55 +247,57 @@ void nav_compass_update_step() {
         {&lubber_day.header, &lubber_night.header},
         {&aircraft_day.header, &aircraft_night.header},
     };
-    for (const copies& c : always) {
-        set_hidden(night ? *c.night : *c.day, false);
-        set_hidden(night ? *c.day : *c.night, true);
+    for (const day_night_pair& pair : always) {
+        show_pair(pair, gauge_night);
     }
     // Shown in the active set by the callbacks' states.
     struct switched {
-        copies pair;
-        bool hidden;
+        day_night_pair pair;
+        bool shown;
     };
     const switched by_state[] = {
-        {{&glide_left_day.header, &glide_left_night.header}, glide_slope_hidden != 0},
-        {{&glide_right_day.header, &glide_right_night.header}, glide_slope_hidden != 0},
-        {{&nav_flag_day.header, &nav_flag_night.header}, nav_flag_shown == 0},
-        {{&to_from_day.header, &to_from_night.header}, nav_flag_shown != 0},
+        {{&glide_left_day.header, &glide_left_night.header}, glide_slope_hidden == 0},
+        {{&glide_right_day.header, &glide_right_night.header}, glide_slope_hidden == 0},
+        {{&nav_flag_day.header, &nav_flag_night.header}, nav_flag_shown != 0},
+        {{&to_from_day.header, &to_from_night.header}, nav_flag_shown == 0},
     };
     for (const switched& s : by_state) {
-        set_hidden(night ? *s.pair.night : *s.pair.day, s.hidden);
-        set_hidden(night ? *s.pair.day : *s.pair.night, true);
+        show_pair_if(s.pair, gauge_night, s.shown ? 1 : 0);
     }
 }
 
 }  // namespace
 
-constinit static_image_element face_day = navigation::static_image(face_day_id, {0, 0}, 1, after_face_day);
+constinit static_image_element face_day = static_image({.id = face_day_id, .flags = 1, .next = after_face_day});
 constinit static_image_element face_night =
-    navigation::static_image(face_night_id, {0, 0}, 1 | night_flag, after_face_night);
+    static_image({.id = face_night_id, .flags = 1 | night_flag, .next = after_face_night});
 constinit sprite_element card_day = card(card_day_id, 0, after_card_day);
 constinit sprite_element card_night = card(card_night_id, night_flag, after_card_night);
-constinit needle_element heading_bug_day =
-    needle(heading_bug_id, heading_bug_offset, heading_bug_token, relative_to_heading, heading_bug_second,
-           heading_bug_day_table, 3, after_heading_bug_day, nullptr);
+constinit needle_element heading_bug_day = needle(
+    pointer(heading_bug_id, heading_bug_offset, 3, after_heading_bug_day),
+    {.token = heading_bug_token, .callback = relative_to_heading, .second = heading_bug_second}, heading_bug_day_table);
 constinit needle_element heading_bug_night =
-    needle(heading_bug_id, heading_bug_offset, heading_bug_token, relative_to_heading, heading_bug_second,
-           heading_bug_night_table, 3 | night_flag, after_heading_bug_night, nullptr);
-constinit needle_element to_from_day = needle(to_from_day_id, to_from_offset, course_token, to_from_pointer_angle,
-                                              {0, 0}, nullptr, 3, after_to_from_day, nav_failures);
-constinit needle_element to_from_night = needle(to_from_night_id, to_from_offset, course_token, to_from_pointer_angle,
-                                                {0, 0}, nullptr, 3 | night_flag, after_to_from_night, nav_failures);
-constinit needle_element course_arrow_day =
-    needle(course_arrow_day_id, course_arrow_offset, course_token, relative_to_heading, course_arrow_second,
-           course_arrow_day_table, 3, after_course_arrow_day, nullptr);
-constinit needle_element course_arrow_night =
-    needle(course_arrow_night_id, course_arrow_offset, course_token, relative_to_heading, course_arrow_second,
-           course_arrow_night_table, 3 | night_flag, after_course_arrow_night, nullptr);
+    needle(pointer(heading_bug_id, heading_bug_offset, 3 | night_flag, after_heading_bug_night),
+           {.token = heading_bug_token, .callback = relative_to_heading, .second = heading_bug_second},
+           heading_bug_night_table);
+constinit needle_element to_from_day =
+    needle(pointer(to_from_day_id, to_from_offset, 3, after_to_from_day, nav_failures),
+           {.token = course_token, .callback = to_from_pointer_angle});
+constinit needle_element to_from_night =
+    needle(pointer(to_from_night_id, to_from_offset, 3 | night_flag, after_to_from_night, nav_failures),
+           {.token = course_token, .callback = to_from_pointer_angle});
+constinit needle_element course_arrow_day = needle(
+    pointer(course_arrow_day_id, course_arrow_offset, 3, after_course_arrow_day),
+    {.token = course_token, .callback = relative_to_heading, .second = course_arrow_second}, course_arrow_day_table);
+constinit needle_element course_arrow_night = needle(
+    pointer(course_arrow_night_id, course_arrow_offset, 3 | night_flag, after_course_arrow_night),
+    {.token = course_token, .callback = relative_to_heading, .second = course_arrow_second}, course_arrow_night_table);
 constinit sprite_element deviation_day = deviation_bar(deviation_bar_day_id, 3, after_deviation_day);
 constinit sprite_element deviation_night = deviation_bar(deviation_bar_night_id, 3 | night_flag, after_deviation_night);
-constinit static_image_element lubber_day = navigation::static_image(lubber_day_id, lubber_place, 1, after_lubber_day);
+constinit static_image_element lubber_day =
+    static_image({.id = lubber_day_id, .at = lubber_place, .flags = 1, .next = after_lubber_day});
 constinit static_image_element lubber_night =
-    navigation::static_image(lubber_night_id, lubber_place, 1 | night_flag, after_lubber_night);
+    static_image({.id = lubber_night_id, .at = lubber_place, .flags = 1 | night_flag, .next = after_lubber_night});
 constinit slider_element glide_left_day =
     glide_slope_pointer(glide_slope_left_id, glide_slope_left_place, 3, after_glide_left_day);
 constinit slider_element glide_left_night =
@@ -345,17 +307,23 @@ constinit slider_element glide_right_day =
 constinit slider_element glide_right_night =
     glide_slope_pointer(glide_slope_right_id, glide_slope_right_place, 3 | night_flag, after_glide_right_night);
 constinit icon_element nav_flag_day =
-    icon(nav_flag_id, nav_flag_place, to_from_token, nav_flag_check, 3, after_nav_flag_day, card_failures);
-constinit icon_element nav_flag_night = icon(nav_flag_id, nav_flag_place, to_from_token, nav_flag_check, 3 | night_flag,
-                                             after_nav_flag_night, card_failures);
+    icon({.id = nav_flag_id, .at = nav_flag_place, .flags = 3, .next = after_nav_flag_day, .failures = card_failures},
+         to_from_token, nav_flag_check);
+constinit icon_element nav_flag_night = icon({.id = nav_flag_id,
+                                              .at = nav_flag_place,
+                                              .flags = 3 | night_flag,
+                                              .next = after_nav_flag_night,
+                                              .failures = card_failures},
+                                             to_from_token, nav_flag_check);
 constinit icon_element aircraft_day =
-    icon(aircraft_id, aircraft_place, placeholder_token, nullptr, 3, after_aircraft_day, nullptr);
+    icon({.id = aircraft_id, .at = aircraft_place, .flags = 3, .next = after_aircraft_day}, placeholder_token, nullptr);
 constinit icon_element aircraft_night =
-    icon(aircraft_id, aircraft_place, placeholder_token, nullptr, 3 | night_flag, after_aircraft_night, nullptr);
+    icon({.id = aircraft_id, .at = aircraft_place, .flags = 3 | night_flag, .next = after_aircraft_night},
+         placeholder_token, nullptr);
 constinit string_element left_readout = readout(left_readout_place, left_readout_text, after_left_readout);
 constinit string_element right_readout = readout(right_readout_place, right_readout_text, nullptr);
 
-gauge_header module_gauge_header = navigation::standard_header("nav_compass", roots, size_word);
+gauge_header module_gauge_header = gauge_header_of("nav_compass", roots, size_word);
 
 const gauge_definition module_gauge = {
     nav_compass_mouse, registered_variables, 6, open_master_block_once, nav_compass_update_step, nullptr, nullptr};

@@ -9,16 +9,15 @@
 #include <cstddef>
 #include <iterator>
 
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "framework/text_window.h"
-#include "gauges/navigation/common/navigation_records.h"
 #include "platform/win32.h"
 #include "vor_receiver_layout.h"
 
 using namespace vor_receiver_layout;
-using navigation::header_of;
-using navigation::var_of;
+using namespace element_builders;
 
 extern static_image_element face, dark_face, face_overlay;
 extern string_element frequency_window;
@@ -176,14 +175,8 @@ double GAUGE_CALL power_switch_picture(module_var*) {
 
 // ---- mouse list ----
 
-using navigation::click_and_repeat;
-
-constexpr mouse_rect zone(box b, int32_t cursor, uint32_t flags, mouse_callback callback) {
-    return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, flags, 0, callback, 0};
-}
-
 constinit mouse_rect vor_receiver_mouse[] = {
-    navigation::region({0, 0, 0, 0}, help_gauge),
+    whole_gauge_region(help_gauge),
     zone(knob_upper_left, cursor_decrease, click_and_repeat, mhz_down),
     zone(knob_upper_right, cursor_increase, click_and_repeat, mhz_up),
     zone(knob_lower_left, cursor_decrease, click_and_repeat, khz_down),
@@ -194,8 +187,8 @@ constinit mouse_rect vor_receiver_mouse[] = {
     zone(window_khz_right, cursor_increase, click_and_repeat, khz_up),
     zone(power_switch_box, cursor_action, mouse_click, power_switch_click),
     zone(ident_switch_box, cursor_action, mouse_click, ident_switch_click),
-    navigation::region_end,
-    navigation::list_end,
+    region_end,
+    list_end,
 };
 static_assert(std::size(vor_receiver_mouse) == 13);
 
@@ -209,22 +202,22 @@ element_header* after_ident_switch[] = {&power_switch.header, nullptr};
 
 failure_row window_failures[] = {{0, 0, 0}};
 
-constexpr static_image_element static_image(int32_t id, element_header** next) {
-    return navigation::static_image(id, {0, 0}, 1, next);
+constexpr static_image_element picture(int32_t id, element_header** next) {
+    return static_image({.id = id, .flags = 1, .next = next});
 }
 
 constexpr icon_element switch_icon(place at, element_callback callback, element_header** next) {
-    return {header_of(element_icon, switch_id, at, {0, 0}, 3, next, nullptr),
-            var_of(placeholder_token),
-            callback,
-            {},
-            switch_pictures,
-            {}};
+    return icon({.id = switch_id, .at = at, .flags = 3, .next = next}, placeholder_token, callback, switch_pictures);
 }
 
-constexpr navigation::text_style window_style = {window_box,    window_text_colour, window_background,
-                                                 window_font,   window_font_weight, window_char_set,
-                                                 window_format, window_chars};
+constexpr text_style window_style = {.box = window_box,
+                                     .text_colour = window_text_colour,
+                                     .background_colour = window_background,
+                                     .font = window_font,
+                                     .font_weight = window_font_weight,
+                                     .char_set = window_char_set,
+                                     .format = window_format,
+                                     .char_count = window_chars};
 
 element_header* roots[] = {&face.header, nullptr};
 
@@ -239,27 +232,26 @@ void vor_receiver_initialize_step() {
     initialize_done = 1;
 }
 
-using navigation::set_hidden;
-
 void vor_receiver_update_step() {
     refresh_power_and_lighting(offsetof(master_block, avionics_power), offsetof(master_block, dark_face));
     const bool dark = gauge_night != 0;
-    set_hidden(dark_face.header, !dark);
-    set_hidden(face.header, dark);
-    set_hidden(face_overlay.header, dark);
+    show_element(&dark_face.header, dark);
+    show_element(&face.header, !dark);
+    show_element(&face_overlay.header, !dark);
 }
 
 }  // namespace
 
-constinit static_image_element face = static_image(face_id, after_face);
-constinit static_image_element dark_face = static_image(dark_face_id, after_dark_face);
-constinit string_element frequency_window = navigation::string_box(window_place, window_tokens, frequency_window_text,
-                                                                   window_style, after_window, window_failures);
-constinit static_image_element face_overlay = static_image(face_overlay_id, after_overlay);
+constinit static_image_element face = picture(face_id, after_face);
+constinit static_image_element dark_face = picture(dark_face_id, after_dark_face);
+constinit string_element frequency_window = string_window(
+    {.at = window_place, .next = after_window, .failures = window_failures}, window_style,
+    {.tokens = {window_tokens[0], window_tokens[1], window_tokens[2]}, .callback = frequency_window_text});
+constinit static_image_element face_overlay = picture(face_overlay_id, after_overlay);
 constinit icon_element ident_switch = switch_icon(ident_switch_place, ident_switch_picture, after_ident_switch);
 constinit icon_element power_switch = switch_icon(power_switch_place, power_switch_picture, nullptr);
 
-gauge_header module_gauge_header = navigation::standard_header("vor_receiver", roots, size_word);
+gauge_header module_gauge_header = gauge_header_of("vor_receiver", roots, size_word);
 
 const gauge_definition module_gauge = {vor_receiver_mouse,
                                        registered_variables,

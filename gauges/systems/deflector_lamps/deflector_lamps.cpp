@@ -6,10 +6,12 @@
 #include <cstddef>
 
 #include "deflector_lamps_layout.h"
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 
 using namespace deflector_lamps_layout;
+using namespace element_builders;
 
 extern static_image_element day_strip;
 extern static_image_element night_strip;
@@ -18,7 +20,7 @@ extern icon_element reverse_employ_lamps[engines];
 
 namespace {
 
-module_var full_reverse_var = {full_reverse_token, {0, 0}, {0.0}, {0, 0}};
+module_var full_reverse_var = var_of(full_reverse_token);
 module_var* const registered_variables[] = {&full_reverse_var};
 
 double full_reverse_lamp(int engine, const module_var* var) {
@@ -64,13 +66,8 @@ void deflector_lamps_update_step() {
     show_pair({&day_strip.header, &night_strip.header}, gauge_night);
 }
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, int32_t x, uint32_t image_flags,
-                                   element_header** children = nullptr) {
-    return {kind, resource_id, {x, 0}, {0, 0}, {0, 0}, &module_gauge_header, 0, children, nullptr, image_flags, 0, 0};
-}
-
 constexpr icon_element lamp(int32_t resource_id, int32_t x, int32_t token, element_callback callback) {
-    return {header_of(element_icon, resource_id, x, 7), {token, {0, 0}, {0.0}, {0, 0}}, callback, {}, 1, {}};
+    return icon({.id = resource_id, .at = {x, 0}, .flags = 7}, token, callback);
 }
 
 element_header* strip_children[] = {
@@ -89,17 +86,15 @@ element_header* strip_children[] = {
 element_header* roots[] = {&day_strip.header, nullptr};
 
 constinit mouse_rect strip_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(0),
+    region_end,
+    list_end,
 };
 
 }  // namespace
 
-constinit static_image_element day_strip = {
-    header_of(element_static_image, day_strip_id, 0, 1, strip_children), nullptr, {0, 0, 0, 0}};
-constinit static_image_element night_strip = {
-    header_of(element_static_image, night_strip_id, 0, 1), nullptr, {0, 0, 0, 0}};
+constinit static_image_element day_strip = static_image({.id = day_strip_id, .flags = 1, .next = strip_children});
+constinit static_image_element night_strip = static_image({.id = night_strip_id, .flags = 1});
 
 constinit icon_element full_reverse_lamps[engines] = {
     lamp(full_reverse_id, full_reverse_x(0), lever_token(0), full_reverse_lamp_1),
@@ -114,19 +109,7 @@ constinit icon_element reverse_employ_lamps[engines] = {
     lamp(reverse_employ_id, reverse_employ_x(3), lever_token(3), reverse_employ_lamp_4),
 };
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "deflector_lamps",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    50,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("deflector_lamps", roots, 50);
 
 const gauge_definition module_gauge = {
     strip_mouse, registered_variables, 1, open_master_block_once, deflector_lamps_update_step, nullptr, nullptr};

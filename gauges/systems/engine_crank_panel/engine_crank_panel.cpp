@@ -17,6 +17,7 @@
 #include "vidarado/sound.h"
 
 using namespace engine_crank_panel_layout;
+using namespace element_builders;
 
 extern icon_element start_1_pushed;
 extern icon_element start_2_pushed;
@@ -48,8 +49,6 @@ HWND sound_window = nullptr;          // owns Vidarado's messages; taken at ever
 int32_t once_per_load_done = 0;       // set at the first initialize; never cleared
 
 // ---- standalone variables, registered at install in this order ----
-
-using element_builders::var_of;
 
 module_var core_speed_var[engine_count] = {var_of(core_speed_token[0]), var_of(core_speed_token[1]),
                                            var_of(core_speed_token[2]), var_of(core_speed_token[3])};
@@ -149,11 +148,7 @@ int32_t GAUGE_CALL start_button_click_engine(mouse_position*, uint32_t) {
 
 // Shows the pushed-in button while the engine is starting or running.
 double start_button_visibility(int engine, icon_element& pushed, const module_var* var) {
-    if (start_state[engine] != engine_idle) {
-        pushed.header.image_flags &= ~image_hidden;
-    } else {
-        pushed.header.image_flags |= image_hidden;
-    }
+    show_element(&pushed.header, start_state[engine] != engine_idle);
     return var->value.f64;
 }
 
@@ -225,77 +220,54 @@ void engine_crank_panel_kill_step() {
 
 // ---- mouse list ----
 
-constexpr mouse_rect child(box b, int32_t cursor, mouse_callback callback) {
-    return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, mouse_click, 0, callback, 0};
-}
-
 constinit mouse_rect engine_crank_panel_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    child(stby_decrease_box, cursor_decrease, stby_knob_decrease),
-    child(stby_increase_box, cursor_increase, stby_knob_increase),
-    child(auto_decrease_box, cursor_decrease, auto_knob_decrease),
-    child(auto_increase_box, cursor_increase, auto_knob_increase),
-    child(toggle_box, cursor_action, ignition_toggle_click),
-    child(start_box[0], cursor_action, start_button_click_engine<0>),
-    child(start_box[1], cursor_action, start_button_click_engine<1>),
-    child(start_box[2], cursor_action, start_button_click_engine<2>),
-    child(start_box[3], cursor_action, start_button_click_engine<3>),
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(0),
+    click_zone(stby_decrease_box, cursor_decrease, stby_knob_decrease),
+    click_zone(stby_increase_box, cursor_increase, stby_knob_increase),
+    click_zone(auto_decrease_box, cursor_decrease, auto_knob_decrease),
+    click_zone(auto_increase_box, cursor_increase, auto_knob_increase),
+    click_zone(toggle_box, cursor_action, ignition_toggle_click),
+    click_zone(start_box[0], cursor_action, start_button_click_engine<0>),
+    click_zone(start_box[1], cursor_action, start_button_click_engine<1>),
+    click_zone(start_box[2], cursor_action, start_button_click_engine<2>),
+    click_zone(start_box[3], cursor_action, start_button_click_engine<3>),
+    region_end,
+    list_end,
 };
 static_assert(sizeof(engine_crank_panel_mouse) / sizeof(engine_crank_panel_mouse[0]) == 12);
 
 // ---- element records ----
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, uint32_t image_flags,
-                                   uint32_t root_word, element_header** children) {
-    return {kind, resource_id, {at.x, at.y}, {0, 0},      {0, 0},    &module_gauge_header,
-            0,    children,    nullptr,      image_flags, root_word, 0};
+constexpr icon_element control_icon(int32_t resource_id, place at, element_callback callback, int32_t pictures) {
+    return icon({.id = resource_id, .at = at, .flags = 3}, icon_token, callback, pictures);
 }
 
-constexpr icon_element icon(int32_t resource_id, place at, element_callback callback, int32_t pictures) {
-    return {header_of(element_icon, resource_id, at, 3, 0, nullptr), var_of(icon_token), callback, {}, pictures, {}};
-}
-
-constinit icon_element stby_knob_icon = icon(knob_id, stby_knob_place, stby_knob_picture, knob_pictures);
-constinit icon_element auto_knob_icon = icon(knob_id, auto_knob_place, auto_knob_picture, knob_pictures);
+constinit icon_element stby_knob_icon = control_icon(knob_id, stby_knob_place, stby_knob_picture, knob_pictures);
+constinit icon_element auto_knob_icon = control_icon(knob_id, auto_knob_place, auto_knob_picture, knob_pictures);
 constinit icon_element ignition_toggle_icon =
-    icon(toggle_off_id, toggle_place, ignition_toggle_picture, toggle_pictures);
+    control_icon(toggle_off_id, toggle_place, ignition_toggle_picture, toggle_pictures);
 
 element_header* face_children[] = {
     &stby_knob_icon.header, &auto_knob_icon.header, &ignition_toggle_icon.header, &start_1_pushed.header,
     &start_2_pushed.header, &start_3_pushed.header, &start_4_pushed.header,       nullptr,
 };
 
-constinit static_image_element face = {
-    header_of(element_static_image, face_id, {0, 0}, 1, 3, face_children), nullptr, {0, 0, 0, 0}};
+constinit static_image_element face = static_image({.id = face_id, .flags = 1, .next = face_children, .root_word = 3});
 
 element_header* roots[] = {&face.header, nullptr};
 
 }  // namespace
 
 constinit icon_element start_1_pushed =
-    icon(button_pushed_id[0], button_place[0], start_button_visibility_engine<0>, 1);
+    control_icon(button_pushed_id[0], button_place[0], start_button_visibility_engine<0>, 1);
 constinit icon_element start_2_pushed =
-    icon(button_pushed_id[1], button_place[1], start_button_visibility_engine<1>, 1);
+    control_icon(button_pushed_id[1], button_place[1], start_button_visibility_engine<1>, 1);
 constinit icon_element start_3_pushed =
-    icon(button_pushed_id[2], button_place[2], start_button_visibility_engine<2>, 1);
+    control_icon(button_pushed_id[2], button_place[2], start_button_visibility_engine<2>, 1);
 constinit icon_element start_4_pushed =
-    icon(button_pushed_id[3], button_place[3], start_button_visibility_engine<3>, 1);
+    control_icon(button_pushed_id[3], button_place[3], start_button_visibility_engine<3>, 1);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "engine_crank_panel",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    50,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("engine_crank_panel", roots, 50);
 
 const gauge_definition module_gauge = {
     engine_crank_panel_mouse,       registered_variables,         6,      engine_crank_panel_initialize_step,

@@ -4,11 +4,13 @@
 // Every control is a mouse box whose callback raises key events; the handles follow the
 // simulator's variables through their elements. The gauge has no initialize or update step of its
 // own and does not use the master block: all its logic runs in its callbacks.
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/numeric.h"
 #include "thrust_levers_layout.h"
 
 using namespace thrust_levers_layout;
+using namespace element_builders;
 
 extern icon_element toga_lamp;
 
@@ -29,8 +31,8 @@ int32_t toga_lamp_on = 0;
 
 // ---- standalone variables, registered at install in this order ----
 
-module_var parking_brake_var = {parking_brake_token, {0, 0}, {0.0}, {0, 0}};
-module_var speed_brake_armed_var = {speed_brake_armed_token, {0, 0}, {0.0}, {0, 0}};
+module_var parking_brake_var = var_of(parking_brake_token);
+module_var speed_brake_armed_var = var_of(speed_brake_armed_token);
 module_var* const registered_variables[] = {&parking_brake_var, &speed_brake_armed_var};
 
 void raise(uint32_t event, int32_t value) {
@@ -280,87 +282,67 @@ int32_t GAUGE_CALL toga_click(mouse_position*, uint32_t) {
 }
 
 double GAUGE_CALL toga_lamp_value(module_var* var) {
-    if (toga_lamp_on != 0) {
-        toga_lamp.header.image_flags &= ~image_hidden;
-    } else {
-        toga_lamp.header.image_flags |= image_hidden;
-    }
+    show_element(&toga_lamp.header, toga_lamp_on != 0);
     return var->value.f64;
 }
 
 // ---- mouse list ----
 
-constexpr mouse_rect control(box b, int32_t cursor, uint32_t help_id, uint32_t flags, mouse_callback callback) {
-    return {mouse_region, b.x, b.y, b.width, b.height, cursor, help_id, flags, 0, callback, 0};
-}
-
-constexpr mouse_rect region_end = {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0};
-
 constinit mouse_rect thrust_levers_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    control(lever_box[0], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_1_drag),
+    whole_gauge_region(0),
+    control_region(lever_box[0], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_1_drag),
     region_end,
-    control(lever_box[1], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_2_drag),
+    control_region(lever_box[1], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_2_drag),
     region_end,
-    control(lever_box[2], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_3_drag),
+    control_region(lever_box[2], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_3_drag),
     region_end,
-    control(lever_box[3], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_4_drag),
+    control_region(lever_box[3], cursor_action, help_thrust_lever, mouse_drag, thrust_lever_4_drag),
     region_end,
-    control(speed_brake_lever_box, cursor_action, help_speed_brake, mouse_drag, speed_brake_drag),
+    control_region(speed_brake_lever_box, cursor_action, help_speed_brake, mouse_drag, speed_brake_drag),
     region_end,
-    control(speed_brake_down_box, cursor_decrease, help_speed_brake, mouse_drag, speed_brake_down),
+    control_region(speed_brake_down_box, cursor_decrease, help_speed_brake, mouse_drag, speed_brake_down),
     region_end,
-    control(speed_brake_up_box, cursor_increase, help_speed_brake, mouse_drag, speed_brake_up),
+    control_region(speed_brake_up_box, cursor_increase, help_speed_brake, mouse_drag, speed_brake_up),
     region_end,
-    control(speed_brake_arm_box, cursor_increase, help_speed_brake, mouse_drag, speed_brake_arm),
+    control_region(speed_brake_arm_box, cursor_increase, help_speed_brake, mouse_drag, speed_brake_arm),
     region_end,
-    control(flaps_top_box, cursor_decrease, help_quadrant, mouse_click, flaps_top_click),
+    control_region(flaps_top_box, cursor_decrease, help_quadrant, mouse_click, flaps_top_click),
     region_end,
-    control(flaps_bottom_box, cursor_increase, help_quadrant, mouse_click, flaps_bottom_click),
+    control_region(flaps_bottom_box, cursor_increase, help_quadrant, mouse_click, flaps_bottom_click),
     region_end,
-    control(flaps_upper_middle_box, cursor_decrease, help_quadrant, mouse_click, flaps_upper_middle_click),
+    control_region(flaps_upper_middle_box, cursor_decrease, help_quadrant, mouse_click, flaps_upper_middle_click),
     region_end,
-    control(flaps_lower_middle_box, cursor_increase, help_quadrant, mouse_click, flaps_lower_middle_click),
+    control_region(flaps_lower_middle_box, cursor_increase, help_quadrant, mouse_click, flaps_lower_middle_click),
     region_end,
-    control(fuel_control_box[0], cursor_action, help_quadrant, mouse_click, fuel_control_1_click),
+    control_region(fuel_control_box[0], cursor_action, help_quadrant, mouse_click, fuel_control_1_click),
     region_end,
-    control(fuel_control_box[1], cursor_action, help_quadrant, mouse_click, fuel_control_2_click),
+    control_region(fuel_control_box[1], cursor_action, help_quadrant, mouse_click, fuel_control_2_click),
     region_end,
-    control(fuel_control_box[2], cursor_action, help_quadrant, mouse_click, fuel_control_3_click),
+    control_region(fuel_control_box[2], cursor_action, help_quadrant, mouse_click, fuel_control_3_click),
     region_end,
-    control(fuel_control_box[3], cursor_action, help_quadrant, mouse_click, fuel_control_4_click),
+    control_region(fuel_control_box[3], cursor_action, help_quadrant, mouse_click, fuel_control_4_click),
     region_end,
-    control(parking_brake_box, cursor_action, help_quadrant, mouse_click, parking_brake_click),
+    control_region(parking_brake_box, cursor_action, help_quadrant, mouse_click, parking_brake_click),
     region_end,
-    control(toga_box, cursor_action, 0, mouse_click, toga_click),
+    control_region(toga_box, cursor_action, 0, mouse_click, toga_click),
     region_end,
     region_end,
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    list_end,
 };
 static_assert(sizeof(thrust_levers_mouse) / sizeof(thrust_levers_mouse[0]) == 39);
 
 // ---- element records ----
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, uint32_t image_flags,
-                                   element_header** children = nullptr) {
-    return {kind, resource_id, {at.x, at.y}, {0, 0},      {0, 0}, &module_gauge_header,
-            0,    children,    nullptr,      image_flags, 0,      0};
-}
-
-constexpr module_var var_of(int32_t token) {
-    return {token, {0, 0}, {0.0}, {0, 0}};
-}
-
 // A slider that moves only up and down: the X half has no source and scale 0.
 constexpr slider_element vertical_slider(int32_t resource_id, place at, int32_t token, element_callback callback,
                                          double scale) {
-    return {
-        header_of(element_slider, resource_id, at, 3), var_of(0), nullptr, 0.0, 0, var_of(token), callback, scale, {}};
+    return slider({.id = resource_id, .at = at, .flags = 3}, {},
+                  {.token = token, .callback = callback, .scale = scale});
 }
 
-constexpr icon_element icon(int32_t resource_id, place at, uint32_t image_flags, int32_t token,
-                            element_callback callback, int32_t pictures) {
-    return {header_of(element_icon, resource_id, at, image_flags), var_of(token), callback, {}, pictures, {}};
+constexpr icon_element handle(int32_t resource_id, place at, uint32_t image_flags, int32_t token,
+                              element_callback callback, int32_t pictures) {
+    return icon({.id = resource_id, .at = at, .flags = image_flags}, token, callback, pictures);
 }
 
 constinit slider_element thrust_lever_1 =
@@ -376,15 +358,15 @@ constinit slider_element speed_brake_lever = vertical_slider(
 constinit slider_element flap_lever =
     vertical_slider(flap_handle_id, flap_place, flap_token, flap_lever_value, flap_scale);
 constinit icon_element fuel_control_1 =
-    icon(fuel_switch_run_id, fuel_switch_place[0], 3, placeholder_token, fuel_control_1_picture, 2);
+    handle(fuel_switch_run_id, fuel_switch_place[0], 3, placeholder_token, fuel_control_1_picture, 2);
 constinit icon_element fuel_control_2 =
-    icon(fuel_switch_run_id, fuel_switch_place[1], 3, placeholder_token, fuel_control_2_picture, 2);
+    handle(fuel_switch_run_id, fuel_switch_place[1], 3, placeholder_token, fuel_control_2_picture, 2);
 constinit icon_element fuel_control_3 =
-    icon(fuel_switch_run_id, fuel_switch_place[2], 3, placeholder_token, fuel_control_3_picture, 2);
+    handle(fuel_switch_run_id, fuel_switch_place[2], 3, placeholder_token, fuel_control_3_picture, 2);
 constinit icon_element fuel_control_4 =
-    icon(fuel_switch_run_id, fuel_switch_place[3], 3, placeholder_token, fuel_control_4_picture, 2);
+    handle(fuel_switch_run_id, fuel_switch_place[3], 3, placeholder_token, fuel_control_4_picture, 2);
 constinit icon_element parking_brake_handle =
-    icon(parking_brake_stowed_id, parking_brake_place, 3, parking_brake_token, parking_brake_picture, 2);
+    handle(parking_brake_stowed_id, parking_brake_place, 3, parking_brake_token, parking_brake_picture, 2);
 
 element_header* quadrant_children[] = {
     &thrust_lever_1.header,
@@ -402,28 +384,16 @@ element_header* quadrant_children[] = {
     nullptr,
 };
 
-constinit static_image_element quadrant = {
-    header_of(element_static_image, background_id, {0, 0}, 1, quadrant_children), nullptr, {0, 0, 0, 0}};
+constinit static_image_element quadrant = static_image({.id = background_id, .flags = 1, .next = quadrant_children});
 
 element_header* roots[] = {&quadrant.header, nullptr};
 
 }  // namespace
 
-constinit icon_element toga_lamp = icon(toga_lamp_id, toga_lamp_place, 7, placeholder_token, toga_lamp_value, 1);
+constinit icon_element toga_lamp = handle(toga_lamp_id, toga_lamp_place, 7, placeholder_token, toga_lamp_value, 1);
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "thrust_levers",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize_list_only,
-                                    gauge_update_list_only,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    115,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of(
+    "thrust_levers", roots, 115, {.initialize = gauge_initialize_list_only, .update = gauge_update_list_only});
 
 const gauge_definition module_gauge = {
     thrust_levers_mouse, registered_variables, 2, nullptr, nullptr, nullptr, nullptr};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "platform/win32.h"
@@ -15,6 +16,7 @@
 #include "vidarado/sound.h"
 
 using namespace undercarriage_panel_layout;
+using namespace element_builders;
 
 extern static_image_element panel_face;
 extern static_image_element dark_face;
@@ -47,13 +49,13 @@ double legs_value = 0.0;
 
 // ---- standalone variables, registered at install in this order ----
 
-module_var handle_var = {handle_token, {0, 0}, {0.0}, {0, 0}};
+module_var handle_var = var_of(handle_token);
 module_var leg_vars[3] = {
-    {leg_tokens[0], {0, 0}, {0.0}, {0, 0}},
-    {leg_tokens[1], {0, 0}, {0.0}, {0, 0}},
-    {leg_tokens[2], {0, 0}, {0.0}, {0, 0}},
+    var_of(leg_tokens[0]),
+    var_of(leg_tokens[1]),
+    var_of(leg_tokens[2]),
 };
-module_var on_ground_var = {on_ground_token, {0, 0}, {0.0}, {0, 0}};
+module_var on_ground_var = var_of(on_ground_token);
 module_var* const registered_variables[] = {&handle_var, &leg_vars[0], &leg_vars[1], &leg_vars[2], &on_ground_var};
 
 double refreshed(module_var& var) {
@@ -257,17 +259,13 @@ void undercarriage_panel_kill_step() {
 
 // ---- mouse table ----
 
-constexpr mouse_rect zone(box b, int32_t cursor, mouse_callback callback) {
-    return {mouse_child, b.x, b.y, b.width, b.height, cursor, 0, mouse_click, 0, callback, 0};
-}
-
 constinit mouse_rect undercarriage_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, panel_help_id, 0, 0, nullptr, 0},
-    zone(up_zone, cursor_increase, gear_up_click),
-    zone(off_zone, cursor_action, gear_off_click),
-    zone(down_zone, cursor_decrease, gear_down_click),
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(panel_help_id),
+    click_zone(up_zone, cursor_increase, gear_up_click),
+    click_zone(off_zone, cursor_action, gear_off_click),
+    click_zone(down_zone, cursor_decrease, gear_down_click),
+    region_end,
+    list_end,
 };
 
 // ---- element records: a chain, each element the only entry of the previous one's list ----
@@ -283,41 +281,21 @@ element_header* after_gear_open_lamp[] = {&gear_closed_lamp_element.header, null
 
 element_header* roots[] = {&panel_face.header, nullptr};
 
-constexpr element_header header_of(int32_t kind, int32_t resource_id, place at, uint32_t image_flags,
-                                   element_header** next, failure_row* failures = nullptr) {
-    return {kind, resource_id, {at.x, at.y}, {0, 0},      {0, 0}, &module_gauge_header,
-            0,    next,        failures,     image_flags, 0,      0};
-}
-
 constexpr slider_element lever_slider(int32_t resource_id, uint32_t image_flags, element_callback callback,
                                       element_header** next) {
-    return {header_of(element_slider, resource_id, knob_place, image_flags, next),
-            {0, {0, 0}, {0.0}, {0, 0}},
-            nullptr,
-            0.0,
-            0,
-            {leg_tokens[0], {0, 0}, {0.0}, {0, 0}},
-            callback,
-            lever_scale,
-            {}};
+    return slider({.id = resource_id, .at = knob_place, .flags = image_flags, .next = next}, {},
+                  {.token = leg_tokens[0], .callback = callback, .scale = lever_scale});
 }
 
 constexpr icon_element lamp_icon(int32_t resource_id, place at, int32_t token, element_callback callback,
                                  element_header** next) {
-    return {header_of(element_icon, resource_id, at, 7, next, lamp_failures),
-            {token, {0, 0}, {0.0}, {0, 0}},
-            callback,
-            {},
-            2,
-            {}};
+    return icon({.id = resource_id, .at = at, .flags = 7, .next = next, .failures = lamp_failures}, token, callback, 2);
 }
 
 }  // namespace
 
-constinit static_image_element panel_face = {
-    header_of(element_static_image, face_id, {0, 0}, 1, after_face), nullptr, {0, 0, 0, 0}};
-constinit static_image_element dark_face = {
-    header_of(element_static_image, dark_face_id, {0, 0}, 5, after_dark_face), nullptr, {0, 0, 0, 0}};
+constinit static_image_element panel_face = static_image({.id = face_id, .flags = 1, .next = after_face});
+constinit static_image_element dark_face = static_image({.id = dark_face_id, .flags = 5, .next = after_dark_face});
 constinit slider_element lever_knob = lever_slider(lever_knob_id, 3, gear_lever_position, after_knob);
 constinit slider_element red_lever_knob = lever_slider(red_lever_knob_id, 7, warning_knob_position, after_red_knob);
 constinit icon_element gear_lamp_element = lamp_icon(gear_lamp_id, gear_lamp_place, 0, gear_lamp, after_gear_lamp);
@@ -332,19 +310,8 @@ extern "C" void GAUGE_CALL undercarriage_panel_initialize() {
     gauge_initialize_with_pre_step(undercarriage_panel_sound_step);
 }
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "undercarriage_panel",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    undercarriage_panel_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    50,
-                                    {}};
+gauge_header module_gauge_header =
+    gauge_header_of("undercarriage_panel", roots, 50, {.initialize = undercarriage_panel_initialize});
 
 const gauge_definition module_gauge = {undercarriage_mouse,
                                        registered_variables,

@@ -6,30 +6,21 @@
 #include <cstddef>
 #include <utility>
 
+#include "framework/element_builders.h"
 #include "framework/gauge_module.h"
 #include "framework/master_block.h"
 #include "warning_lamps_layout.h"
 
 using namespace warning_lamps_layout;
+using namespace element_builders;
 
 namespace {
-
-constexpr element_header header_of(int32_t kind, int32_t resource_id, int32_t x, int32_t y, uint32_t image_flags,
-                                   element_header** children, uint32_t root_word) {
-    return {kind, resource_id, {x, y},  {0, 0},      {0, 0},    &module_gauge_header,
-            0,    children,    nullptr, image_flags, root_word, 0};
-}
 
 template <size_t I>
 double GAUGE_CALL engine_lamp_callback(module_var* var);
 
 constexpr icon_element lamp_element(const lamp& l, element_callback callback) {
-    return {header_of(element_icon, l.bitmap, cell_x(l), cell_y(l), 7, nullptr, 0),
-            {l.token, {0, 0}, {0.0}, {0, 0}},
-            callback,
-            {},
-            1,
-            {}};
+    return icon({.id = l.bitmap, .at = {cell_x(l), cell_y(l)}, .flags = 7}, l.token, callback);
 }
 
 template <size_t... I>
@@ -54,18 +45,18 @@ constexpr std::array<element_header*, lamp_count + 1> lamp_list_of(std::index_se
 
 constinit std::array<element_header*, lamp_count + 1> lamp_list = lamp_list_of(std::make_index_sequence<lamp_count>{});
 
-constinit static_image_element face = {
-    header_of(element_static_image, face_id, 0, 0, 1, lamp_list.data(), 3), nullptr, {0, 0, 0, 0}};
+constinit static_image_element face =
+    static_image({.id = face_id, .flags = 1, .next = lamp_list.data(), .root_word = 3});
 
 element_header* roots[] = {&face.header, nullptr};
 
-module_var registered_var = {registered_token, {0, 0}, {0.0}, {0, 0}};
+module_var registered_var = var_of(registered_token);
 module_var* const registered_variables[] = {&registered_var};
 
 constinit mouse_rect annunciator_mouse[] = {
-    {mouse_region, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_region_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
-    {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, nullptr, 0},
+    whole_gauge_region(0),
+    region_end,
+    list_end,
 };
 
 // The lamps' power: panel_power while the block is connected, else always powered.
@@ -79,19 +70,7 @@ void warning_lamps_update_step() {
 
 }  // namespace
 
-gauge_header module_gauge_header = {gauge_header_version,
-                                    "warning_lamps",
-                                    roots,
-                                    gauge_query,
-                                    gauge_install,
-                                    gauge_initialize,
-                                    gauge_update,
-                                    gauge_generate,
-                                    gauge_draw,
-                                    gauge_kill,
-                                    0,
-                                    50,
-                                    {}};
+gauge_header module_gauge_header = gauge_header_of("warning_lamps", roots, 50);
 
 const gauge_definition module_gauge = {
     annunciator_mouse, registered_variables, 1, open_master_block_once, warning_lamps_update_step, nullptr, nullptr};
