@@ -19,7 +19,7 @@ TEST_F(airspeed, PointersLozengeAndMarkersMeetTheirMarks) {
         host_.set_f64(max_speed_token, max);
         host_.set_f64(lozenge_token, loz);
         host_.set_f64(mach_token, 16384);
-        host_.update(gauge_);
+        update();
         host::rgba_image frame = host::render_gauge(host_, gauge_);
         kit::keep_frame(frame, "airspeed_mach_" + std::to_string(int(speed)));
         double a = host::needle_angle(as<needle_element>(pointer_day), speed);

@@ -115,7 +115,7 @@ TEST_F(airspeed_connected, NothingToClick) {
                                {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
                            },
                            kit::first_row::sized_by_host);
-    host_.click(gauge_, 151, 151);
+    click(151, 151);
     EXPECT_TRUE(host_.key_events().empty());
 }
 
@@ -153,7 +153,7 @@ class caps : public airspeed_connected, public ::testing::WithParamInterface<cap
 TEST_P(caps, StrictlyAboveTheCapBecomesIt) {
     const cap_case& c = GetParam();
     host_.set_f64(c.token, c.in);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(c.index), c.out);
     EXPECT_EQ(as<needle_element>(c.index)->var.value.f64, c.out) << "written back";
 }
@@ -163,13 +163,13 @@ INSTANTIATE_TEST_SUITE_P(Airspeed, caps, ::testing::ValuesIn(cap_cases),
 
 TEST_F(airspeed_connected, NotANumberReachesThePointerUnchanged) {
     host_.set_f64(airspeed_token, nan);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(std::isnan(value(pointer_day)));
 }
 
 TEST_F(airspeed_connected, MarkersStandAtTheirFixedSpeeds) {
     host_.set_f64(0, 77.0);  // their records' token
-    host_.update(gauge_);
+    update();
     const double speeds[] = {165, 185, 195, 245};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(value(first_marker + k), speeds[k]);
@@ -217,7 +217,7 @@ class mach : public airspeed_connected, public ::testing::WithParamInterface<mac
 TEST_P(mach, WindowShowsTheHundredths) {
     const mach_case& c = GetParam();
     host_.set_f64(mach_token, c.in);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(text(mach_window), c.text);
     EXPECT_EQ(value(mach_window), c.returned);
 }
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Airspeed, mach, ::testing::ValuesIn(mach_cases),
 
 TEST_F(airspeed_connected, MachWindowNeverExceedsItsFourCharacters) {
     const auto* s = reinterpret_cast<const string_element*>(element(mach_window));
-    host_.update(gauge_);
+    update();
     ASSERT_NE(s->text, nullptr);
     for (double v : {-1.0, -16384.0, -20479.0, nan, inf, -inf, 1e300, 4294967296.0}) {
         SCOPED_TRACE(v);
@@ -243,14 +243,14 @@ TEST_F(airspeed_connected, NightSwapsThePairsAndPowerIsNotConsulted) {
     const int both[] = {mach_window, lozenge, first_marker, first_marker + 1, first_marker + 2, first_marker + 3};
     host_.master_write(power_word, 0);
     host_.set_f64(airspeed_token, 250);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(pointer_day), 250.0) << "unpowered, the pointer still reads";
     for (auto [day, night] : pairs) {
         EXPECT_FALSE(hidden(day));
         EXPECT_TRUE(hidden(night));
     }
     host_.master_write(night_word, 9);
-    host_.update(gauge_);
+    update();
     for (auto [day, night] : pairs) {
         EXPECT_TRUE(hidden(day));
         EXPECT_FALSE(hidden(night));

@@ -9,8 +9,8 @@ TEST_F(airspeed, WithoutABlockItStaysInDayAndReads) {
     place();
     host_.set_f64(airspeed_token, 500);
     host_.set_f64(mach_token, 16384);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_FALSE(hidden(dial_day));
     EXPECT_TRUE(hidden(dial_night));
     EXPECT_FALSE(hidden(pointer_day));

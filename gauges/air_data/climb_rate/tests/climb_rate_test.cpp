@@ -31,7 +31,7 @@ TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
     // night: update the day list, then take the lighting; generate and draw use it already
     host_.master_write(night_word, 1);
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     host_.generate(gauge_, 5);
     host_.draw(gauge_);
     EXPECT_EQ(host_.query(gauge_), 2);
@@ -39,7 +39,7 @@ TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
                               "element_list_query day"}));
     EXPECT_EQ(host_.service_calls()[1].argument, 5);
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     host_.kill(gauge_);
     EXPECT_EQ(calls(), (names{"element_list_update night", "mouse_list_unregister other", "element_list_kill day",
                               "element_list_kill night"}));
@@ -103,7 +103,7 @@ TEST_P(speed, NeedleIsHeldWithinSixThousandFeetPerMinute) {
     place();
     const speed_case& c = GetParam();
     host_.set_f64(vertical_speed_token, c.in);
-    host_.update(gauge_);
+    update();
     const element_header* n = needle_of(day_);
     EXPECT_EQ(value(n), c.out);
     EXPECT_EQ(reinterpret_cast<const needle_element*>(n)->var.value.f64, c.out) << "written back";

@@ -30,7 +30,7 @@ TEST_F(altimeter, NeedleMeetsItsMarkAndTheDrumsShowDigits) {
         host_.set_f64(altitude_token, feet);
         host_.set_f64(millibar_token, 1013.25);
         host_.set_f64(inch_token, 29.92);
-        host_.update(gauge_);
+        update();
         host::rgba_image frame = host::render_gauge(host_, gauge_);
         kit::keep_frame(frame, "pressure_height_" + std::to_string(int(feet)));
         double a = host::needle_angle(n, value(needle_day));
@@ -49,12 +49,12 @@ TEST_F(altimeter, FailureFlagCoversTheCounter) {
     host_.master_write(offsetof(master_block, night_lighting), 0);
     place();
     host_.set_i32(failure_token, 1);
-    host_.update(gauge_);
+    update();
     host::rgba_image frame = host::render_gauge(host_, gauge_);
     kit::keep_frame(frame, "pressure_height_failure");
     EXPECT_TRUE(air_data_test::red(kit::pixel_at(frame, 75, 90)));
     host_.set_i32(failure_token, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(air_data_test::red(kit::pixel_at(host::render_gauge(host_, gauge_), 75, 90)));
 }
 

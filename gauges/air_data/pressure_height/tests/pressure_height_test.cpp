@@ -153,12 +153,12 @@ TEST_F(altimeter_connected, KnobRaisesTheBaroEvents) {
                                {mouse_list_end, 0, 0, 0, 0, cursor_none, 0, 0, 0, false},
                            },
                            kit::first_row::sized_by_host);
-    host_.click(gauge_, 25, 270);  // down
-    host_.repeat(gauge_, 25, 270);
-    host_.click(gauge_, 55, 250);  // up
-    host_.repeat(gauge_, 69, 299);
-    host_.click(gauge_, 75, 270);  // beside the knob
-    host_.click(gauge_, 25, 235);
+    click(25, 270);  // down
+    repeat(25, 270);
+    click(55, 250);  // up
+    repeat(69, 299);
+    click(75, 270);  // beside the knob
+    click(25, 235);
     using keys = std::vector<std::pair<uint32_t, int32_t>>;
     EXPECT_EQ(events(), (keys{{65884, 0}, {65884, 0}, {65883, 0}, {65883, 0}}));
 }
@@ -185,7 +185,7 @@ class altitude : public altimeter_connected, public ::testing::WithParamInterfac
 TEST_P(altitude, NeedleAndDrums) {
     const altitude_case& c = GetParam();
     host_.set_f64(altitude_token, c.feet);
-    host_.update(gauge_);
+    update();
     for (int lit : {0, 1}) {
         SCOPED_TRACE(lit != 0 ? "night copy" : "day copy");
         EXPECT_EQ(value(needle_day + lit), c.needle);
@@ -233,7 +233,7 @@ TEST_P(baro, WindowsShowTheSettings) {
     const baro_case& c = GetParam();
     host_.set_f64(millibar_token, c.millibars);
     host_.set_f64(inch_token, c.inches);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(text(millibar_window), c.millibar_text);
     EXPECT_EQ(text(inch_window), c.inch_text);
     // the callbacks hand the value back unchanged
@@ -250,39 +250,39 @@ INSTANTIATE_TEST_SUITE_P(Altimeter, baro, ::testing::ValuesIn(baro_cases),
 // ---- FAILURE flag, day and night ----
 
 TEST_F(altimeter_connected, FailureFlagFollowsTheLowWordInTheSameUpdate) {
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_TRUE(hidden(flag_night));
     host_.set_i32(failure_token, 1);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(flag_day));
     EXPECT_TRUE(hidden(flag_night));
     host_.set_i32(failure_token, -1);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(flag_day));
     host_.set_f64(failure_token, 2.0);  // only the high half is set
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_day));
     host_.set_i32(failure_token, 1);
     host_.master_write(night_word, 3);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_FALSE(hidden(flag_night));
     host_.set_i32(failure_token, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_TRUE(hidden(flag_night));
 }
 
 TEST_F(altimeter_connected, NightShowsTheLitSetAndTheWindowsStay) {
     const int day_set[] = {dial_day, pair_day, hundreds_day, thousands_day, ten_thousands_day, needle_day};
-    host_.update(gauge_);
+    update();
     for (int i : day_set) {
         EXPECT_FALSE(hidden(i)) << i;
         EXPECT_TRUE(hidden(i + 1)) << i + 1;
     }
     host_.master_write(night_word, 1);
-    host_.update(gauge_);
+    update();
     for (int i : day_set) {
         EXPECT_TRUE(hidden(i)) << i;
         EXPECT_FALSE(hidden(i + 1)) << i + 1;
@@ -299,9 +299,9 @@ TEST_F(altimeter_connected, WritesNothingIntoTheBlock) {
     }
     host_.set_f64(altitude_token, 5000);
     host_.set_i32(failure_token, 1);
-    host_.update(gauge_);
-    host_.click(gauge_, 25, 270);
-    host_.update(gauge_);
+    update();
+    click(25, 270);
+    update();
     std::vector<int32_t> after;
     for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
         after.push_back(host_.master_read(offset));

@@ -11,7 +11,7 @@ TEST_F(altimeter, WithoutABlockItStaysInDayAndWorks) {
     host_.set_f64(millibar_token, 1013.25);
     host_.set_i32(failure_token, 1);
     for (int i = 0; i < 3; ++i) {
-        host_.update(gauge_);
+        update();
     }
     EXPECT_FALSE(hidden(dial_day));
     EXPECT_TRUE(hidden(dial_night));
@@ -19,7 +19,7 @@ TEST_F(altimeter, WithoutABlockItStaysInDayAndWorks) {
     EXPECT_TRUE(hidden(flag_night));
     EXPECT_EQ(value(needle_day), 700.0);
     EXPECT_EQ(text(millibar_window), "1013");
-    host_.click(gauge_, 55, 270);
+    click(55, 270);
     EXPECT_EQ(events(), (std::vector<std::pair<uint32_t, int32_t>>{{65883, 0}}));
     EXPECT_FALSE(host_.master_open());
 }

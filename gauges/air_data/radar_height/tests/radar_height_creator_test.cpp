@@ -48,7 +48,7 @@ TEST_F(radar, CreatesTheBlockThatLaterGaugesConnectToAndGivesItBackAtKill) {
     // Connected: the lamp word, the knob and the lighting.
     update_at_feet(100);
     EXPECT_EQ(host_.master_read(dh_lamp_word), 1);
-    host_.click(gauge_, knob_up_x, knob_y);
+    click(knob_up_x, knob_y);
     EXPECT_EQ(host_.master_read(decision_height_word), 1100);
     EXPECT_FALSE(hidden(dial_night));
 
@@ -74,7 +74,7 @@ TEST_F(radar, CreatesTheBlockThatLaterGaugesConnectToAndGivesItBackAtKill) {
     write_settings(300);
     gauge_ = host_.place(module_);
     update_at_feet(3000);
-    host_.click(gauge_, knob_down_x, knob_y);
+    click(knob_down_x, knob_y);
     update_at_feet(3000);
     EXPECT_EQ(host_.master_read(dh_lamp_word), 5);
     EXPECT_EQ(host_.master_read(decision_height_word), 5);

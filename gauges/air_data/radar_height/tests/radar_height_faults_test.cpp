@@ -23,8 +23,8 @@ TEST_F(radar_faults, WithoutABlockEverythingWorksLocally) {
     update_at_feet(100);
     EXPECT_EQ(value(needle_day), 100.0 / 3.28084 * 3.28084);
     EXPECT_FALSE(hidden(dh_lamp_icon));
-    host_.click(gauge_, knob_up_x, knob_y);
-    host_.click(gauge_, knob_up_x, knob_y);
+    click(knob_up_x, knob_y);
+    click(knob_up_x, knob_y);
     update_at_feet(2600);
     EXPECT_EQ(setting(), 470);
     EXPECT_TRUE(hidden(dh_lamp_icon));
@@ -39,13 +39,13 @@ TEST_F(radar_faults, UnreadableFileKeepsTheDefault) {
     write_settings(1000);
     stand_in::fail_call("fopen", 1);
     place("radar_height");
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(setting(), 200);
 }
 
 TEST_F(radar_faults, UnwritableFileSavesNothing) {
     start(1000);
-    host_.click(gauge_, knob_up_x, knob_y);
+    click(knob_up_x, knob_y);
     stand_in::fail_call("fopen", 1);
     host_.kill(gauge_);
     EXPECT_EQ(settings_bytes(), std::string("\xE8\x03\x00\x00", 4)) << "the old file stays";
@@ -64,7 +64,7 @@ TEST_F(radar_faults, NoFileOrBlockCallsPerFrame) {
         update_at_feet(i * 700.0);
         host_.generate(gauge_, 0);
         host_.draw(gauge_);
-        host_.click(gauge_, knob_up_x, knob_y);
+        click(knob_up_x, knob_y);
     }
     EXPECT_TRUE(stand_in::call_log().empty()) << stand_in::call_log().front();
 }

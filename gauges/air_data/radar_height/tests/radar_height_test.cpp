@@ -125,13 +125,13 @@ TEST_F(radar_connected, MouseListAsDeclared) {
                            },
                            kit::first_row::sized_by_host);
     // Clicks outside the zones change nothing; the knob raises no key events.
-    host_.click(gauge_, 200, 270);
-    host_.click(gauge_, 255, 230);
+    click(200, 270);
+    click(255, 230);
     update_at_feet(0);
     EXPECT_EQ(setting(), 200);
-    host_.click(gauge_, knob_up_x, knob_y);
-    host_.repeat(gauge_, knob_up_x, knob_y);
-    host_.click(gauge_, knob_down_x, knob_y);
+    click(knob_up_x, knob_y);
+    repeat(knob_up_x, knob_y);
+    click(knob_down_x, knob_y);
     update_at_feet(0);
     EXPECT_EQ(setting(), 210);
     EXPECT_TRUE(host_.key_events().empty());
@@ -189,7 +189,7 @@ TEST_P(height, FlagsAndLamp) {
         host_.set_f64(ground_elevation_token, c.ground);
         host_.set_i32(instrument_off_token, c.off);
         host_.set_f64(on_ground_token, c.on_ground);
-        host_.update(gauge_);
+        update();
         EXPECT_DOUBLE_EQ(value(needle_day), c.height);
         EXPECT_EQ(as<needle_element>(needle_day)->var.value.f64, value(needle_day)) << "written back into the record";
         EXPECT_EQ(value(needle_night), value(needle_day));
@@ -199,7 +199,7 @@ TEST_P(height, FlagsAndLamp) {
         EXPECT_EQ(!hidden(flag_day), c.flag);
         // the needle's hiding and the night flag follow at the next update's step
         EXPECT_FALSE(hidden(needle_day));
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(hidden(needle_day), c.needle_hidden);
         EXPECT_TRUE(hidden(needle_night));
         EXPECT_TRUE(hidden(flag_night));
@@ -214,16 +214,16 @@ TEST_F(radar_connected, OnGroundHoldsTheNeedleAtZeroLightsTheLampAndKeepsTheFlag
     // instrument off: flag shown, needle hidden, lamp dark
     host_.set_f64(altitude_token, 100);
     host_.set_i32(instrument_off_token, 1);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     ASSERT_TRUE(hidden(needle_day));
     ASSERT_FALSE(hidden(flag_day));
     ASSERT_TRUE(hidden(dh_lamp_icon));
     for (double on_ground : {1.0, nan}) {
         SCOPED_TRACE(on_ground);
         host_.set_f64(on_ground_token, on_ground);
-        host_.update(gauge_);
-        host_.update(gauge_);
+        update();
+        update();
         EXPECT_EQ(value(needle_day), 0.0);
         EXPECT_EQ(as<needle_element>(needle_day)->var.value.f64, 0.0);
         EXPECT_FALSE(hidden(dh_lamp_icon)) << "lit even with a decision height of 0";
@@ -234,8 +234,8 @@ TEST_F(radar_connected, OnGroundHoldsTheNeedleAtZeroLightsTheLampAndKeepsTheFlag
     // back in the air and on: the flags follow the height again
     host_.set_f64(on_ground_token, 0.0);
     host_.set_i32(instrument_off_token, 0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_FALSE(hidden(needle_day));
     EXPECT_TRUE(hidden(dh_lamp_icon)) << "setting 0 is below 328 feet";
@@ -280,10 +280,10 @@ TEST_P(knob, WalksTheLadderAndPublishesTheSetting) {
         start(c.from);
         EXPECT_EQ(host_.master_read(decision_height_word), c.from) << "published at connection";
         for (const char* k = c.clicks; *k != '\0'; ++k) {
-            host_.click(gauge_, *k == 'u' ? knob_up_x : knob_down_x, knob_y);
+            click(*k == 'u' ? knob_up_x : knob_down_x, knob_y);
         }
         EXPECT_EQ(host_.master_read(decision_height_word), c.to);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(setting(), c.to);
         EXPECT_EQ(value(index_night), c.to);
     }
@@ -294,13 +294,13 @@ INSTANTIATE_TEST_SUITE_P(Radar, knob, ::testing::ValuesIn(knob_cases),
 
 TEST_F(radar_connected, KnobRepeatsWhileHeld) {
     start(440);
-    host_.click(gauge_, knob_up_x, knob_y);
+    click(knob_up_x, knob_y);
     for (int i = 0; i < 7; ++i) {
-        host_.repeat(gauge_, knob_up_x, knob_y);
+        repeat(knob_up_x, knob_y);
     }
     EXPECT_EQ(host_.master_read(decision_height_word), 700);  // 450, 460 ... 500, 600, 700
     for (int i = 0; i < 4; ++i) {
-        host_.repeat(gauge_, knob_down_x, knob_y);
+        repeat(knob_down_x, knob_y);
     }
     EXPECT_EQ(host_.master_read(decision_height_word), 480);
 }
@@ -309,7 +309,7 @@ TEST_F(radar_connected, KnobRepeatsWhileHeld) {
 
 TEST_F(radar_connected, MissingFileKeepsTheDefaultAndKillWritesTheSetting) {
     start();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(setting(), 200);
     EXPECT_EQ(host_.master_read(decision_height_word), 200);
     EXPECT_FALSE(std::filesystem::exists(settings_file()));
@@ -320,7 +320,7 @@ TEST_F(radar_connected, MissingFileKeepsTheDefaultAndKillWritesTheSetting) {
 TEST_F(radar_connected, FileValueStandsFromTheFirstUpdate) {
     start(1000);
     EXPECT_EQ(host_.master_read(decision_height_word), 1000);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(setting(), 1000);
     EXPECT_EQ(as<needle_element>(index_day)->var.value.f64, 1000.0);
 }
@@ -331,7 +331,7 @@ TEST_P(out_of_range_file, TakenAsItStands) {
     {
         int32_t v = GetParam();
         start(v);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(setting(), v);
         EXPECT_EQ(host_.master_read(decision_height_word), v);
         host_.kill(gauge_);
@@ -355,7 +355,7 @@ TEST_P(short_file, LeavesTheSettingAsItWas) {
         std::filesystem::remove(settings_file());
         write_settings_bytes(bytes);
         place("radar_height");
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(setting(), 200);
         host_.kill(gauge_);
         EXPECT_EQ(settings_bytes(), std::string("\xC8\x00\x00\x00", 4)) << "rewritten whole";
@@ -368,16 +368,16 @@ INSTANTIATE_TEST_SUITE_P(Radar, short_file,
 
 TEST_F(radar_connected, EveryKillSavesAndASecondInitializeReadsNothing) {
     start(700);
-    host_.click(gauge_, knob_up_x, knob_y);
+    click(knob_up_x, knob_y);
     host_.kill(gauge_);
     EXPECT_EQ(settings_bytes(), std::string("\x20\x03\x00\x00", 4));  // 800
     // Initialised again in the same load: the file is not read again.
     write_settings(1500);
     gauge_ = host_.place(module_);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(setting(), 800);
     // still connected to the block it only opened
-    host_.click(gauge_, knob_down_x, knob_y);
+    click(knob_down_x, knob_y);
     EXPECT_EQ(host_.master_read(decision_height_word), 700);
     host_.kill(gauge_);
     EXPECT_EQ(settings_bytes(), std::string("\xBC\x02\x00\x00", 4));  // 700

@@ -65,8 +65,8 @@ TEST_F(director_extremes, NonFiniteAndHugeInputs) {
             }
             host_.set_i32(token::to_from, 1);
             update(3);
-            host_.click(gauge_, 10, 10);
-            host_.click(gauge_, 310, 10);
+            click(10, 10);
+            click(310, 10);
         }
     }
     // Any altitude difference too large to be told apart still commands the full 15.

@@ -21,10 +21,10 @@ constexpr size_t fd_pitch_bias = offsetof(master_block, fd_pitch_bias);
 TEST_F(primary_with_master, PanelPowerGatesTheSpdAndAttFlags) {
     write_word(panel_power, 0);
     host_.set_f64(token::bank, 40.0);
-    host_.update(gauge_);  // the step reads the power before the callbacks
+    update();  // the step reads the power before the callbacks
     EXPECT_FALSE(shown_now(spd_flag));
     EXPECT_FALSE(shown_now(att_flag));
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(shown_now(spd_flag));
     EXPECT_TRUE(shown_now(att_flag));
     EXPECT_EQ(ball_bank(), 0.0);  // count 1
@@ -46,7 +46,7 @@ TEST_F(primary_with_master, NightLightingSwitchesTheWholeList) {
     write_word(night_lighting, 1);
     write_word(flight_director_on, 0);
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(host_.service_calls().front().service, "element_list_update");
     EXPECT_EQ(host_.service_calls().front().target, roots()[1]);
     host_.clear_service_calls();
@@ -56,16 +56,16 @@ TEST_F(primary_with_master, NightLightingSwitchesTheWholeList) {
     EXPECT_EQ(host_.service_calls()[1].target, roots()[1]);
     EXPECT_EQ(host_.query(gauge_), 21);
     EXPECT_EQ(host_.service_calls()[2].target, roots()[0]) << "query asks for the day root";
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(shown_now(fd_flag, night));
     EXPECT_FALSE(shown_now(fd_flag, day)) << "the day copy is left as it was";
     EXPECT_TRUE(shown_now(loc_flag, night));
     // The night list's callbacks keep the shared words going.
     host_.set_f64(token::pitch, 12.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_pitch(night), 12.0);
     write_word(night_lighting, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(shown_now(fd_flag, day));
     host_.clear_service_calls();
     host_.kill(gauge_);
@@ -83,8 +83,8 @@ TEST_F(primary_with_master, DecisionHeightLampsLightOnOneOnly) {
     for (row r : {row{1, true}, row{0, false}, row{2, false}, row{-1, false}, row{1, true}, row{INT32_MIN, false}}) {
         SCOPED_TRACE(r.word);
         write_word(dh_lamp, r.word);
-        host_.update(gauge_);
-        host_.update(gauge_);
+        update();
+        update();
         EXPECT_EQ(shown_now(left_dh_lamp), r.lit);
         EXPECT_EQ(shown_now(right_dh_lamp), r.lit);
     }
@@ -269,14 +269,14 @@ TEST_F(director, DeployAndStowTimings) {
     in.altitude = 5000;
     in.target = 5000 + 10 / 0.075;
     set(in);
-    host_.update(gauge_);
+    update();
     const double command = 15 - (200 - in.target + in.altitude) * 0.075;
     ASSERT_NEAR(command, 10, 1e-9);
     write_word(flight_director_on, 1);
     std::vector<double> pitch;
     std::vector<double> roll;
     for (int k = 1; k <= 130; ++k) {
-        host_.update(gauge_);
+        update();
         pitch.push_back(pitch_bar_out());
         roll.push_back(roll_bar_out());
     }
@@ -296,7 +296,7 @@ TEST_F(director, DeployAndStowTimings) {
     roll.clear();
     std::vector<bool> visible;
     for (int k = 1; k <= 40; ++k) {
-        host_.update(gauge_);
+        update();
         pitch.push_back(pitch_bar_out());
         roll.push_back(roll_bar_out());
         visible.push_back(shown_now(pitch_bar));
@@ -333,7 +333,7 @@ TEST_F(director, RetargetStartsFromTheLastTarget) {
     ASSERT_EQ(pitch_bar_out(), 5.0);
     in.gs_deviation = 4.5;
     set(in);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(pitch_bar_out(), 5.5);
     inputs climb;
     climb.altitude = 5000;
@@ -341,7 +341,7 @@ TEST_F(director, RetargetStartsFromTheLastTarget) {
     set(climb);
     std::vector<double> steps;
     for (int k = 0; k < 5; ++k) {
-        host_.update(gauge_);
+        update();
         steps.push_back(pitch_bar_out());
     }
     EXPECT_EQ(steps, (std::vector<double>{7.5, 9.5, 11.5, 12, 12}));
@@ -353,7 +353,7 @@ TEST_F(director, RetargetStartsFromTheLastTarget) {
     ASSERT_EQ(pitch_bar_out(), -42.0);
     climb.target = 5000;  // command 0; the last target is 12
     set(climb);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(pitch_bar_out(), 10.0);
 }
 
@@ -367,7 +367,7 @@ TEST_F(director, RollCommandOfMinus75EndsItsStowAtTheFirstStep) {
     ASSERT_EQ(roll_bar_out(), -75.0);
     write_word(flight_director_on, 0);
     for (int k = 0; k < 5; ++k) {
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(roll_bar_out(), -75.0);
     }
     EXPECT_EQ(pitch_bar_out(), 0.0 - 10.0) << "the pitch bar still stowing from 0";
@@ -384,7 +384,7 @@ TEST_F(director, DirectorAlreadyOnAtTheFirstUpdate) {
     in.selected = 105;  // command 10
     set(in);
     write_word(flight_director_on, 1);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(pitch_bar_out(), 2.0);
     EXPECT_NEAR(roll_bar_out(), -74.4, 1e-9);
     update(3);
@@ -394,10 +394,10 @@ TEST_F(director, DirectorAlreadyOnAtTheFirstUpdate) {
 TEST_F(director, DirectorAlreadyOnWithCommandsOfZero) {
     set(inputs{});
     write_word(flight_director_on, 1);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(pitch_bar_out(), 0.0);
     EXPECT_EQ(roll_bar_out(), 0.0);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(shown_now(pitch_bar));
 }
 
@@ -413,14 +413,14 @@ TEST_F(director, OtherDirectorWordsStowAtOnce) {
     settle();
     ASSERT_EQ(pitch_bar_out(), 11.25);
     write_word(flight_director_on, 2);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(pitch_bar_out(), -48.0);
     EXPECT_EQ(roll_bar_out(), -75.0);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(shown_now(pitch_bar));
     // On again: a fresh deploy from the stowed positions.
     write_word(flight_director_on, 1);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(pitch_bar_out(), -46.0);
     EXPECT_NEAR(roll_bar_out(), -74.4, 1e-9);
 }
@@ -432,12 +432,12 @@ TEST_F(director, BiasAreasStepTheMasterWord) {
     const int32_t up_x = 310;
     write_word(fd_pitch_bias, 0);
     for (int k = 1; k <= 10; ++k) {
-        EXPECT_TRUE(host_.click(gauge_, up_x, 10));
+        EXPECT_TRUE(click(up_x, 10));
         EXPECT_EQ(read_word(fd_pitch_bias), k);
     }
-    host_.click(gauge_, up_x, 40);
+    click(up_x, 40);
     EXPECT_EQ(read_word(fd_pitch_bias), 10);
-    host_.repeat(gauge_, 5, 45);
+    repeat(5, 45);
     EXPECT_EQ(read_word(fd_pitch_bias), 9);
     struct row {
         int32_t before;
@@ -449,13 +449,13 @@ TEST_F(director, BiasAreasStepTheMasterWord) {
     for (const row& r : rows) {
         SCOPED_TRACE(std::to_string(r.before) + (r.x == up_x ? " up" : " down"));
         write_word(fd_pitch_bias, r.before);
-        host_.click(gauge_, r.x, 20);
+        click(r.x, 20);
         EXPECT_EQ(read_word(fd_pitch_bias), r.after);
     }
     // Outside the two areas nothing changes; no area raises a key event.
     write_word(fd_pitch_bias, 0);
-    host_.click(gauge_, 175, 20);
-    host_.click(gauge_, 60, 10);
+    click(175, 20);
+    click(60, 10);
     EXPECT_EQ(read_word(fd_pitch_bias), 0);
     EXPECT_TRUE(host_.key_events().empty());
 }
@@ -471,9 +471,9 @@ TEST_F(director, WritesOnlyThePitchBias) {
     write_word(panel_power, 0);
     write_word(night_lighting, 1);
     update(10);
-    host_.click(gauge_, 310, 10);
-    host_.click(gauge_, 310, 10);
-    host_.click(gauge_, 10, 10);
+    click(310, 10);
+    click(310, 10);
+    click(10, 10);
     std::vector<int32_t> after = block_words();
     before[fd_pitch_bias / 4] = 1;
     before[panel_power / 4] = 0;
@@ -489,9 +489,9 @@ TEST_F(director, BiasTrimsTheCommand) {
     set(in);
     settle();
     ASSERT_EQ(pitch_bar_out(), 0.0);
-    host_.click(gauge_, 310, 10);
-    host_.click(gauge_, 310, 10);
-    host_.update(gauge_);
+    click(310, 10);
+    click(310, 10);
+    update();
     EXPECT_EQ(pitch_bar_out(), 2.0);
 }
 
@@ -540,7 +540,7 @@ TEST_F(director, ABadSampleLeavesTheBarsFollowingTheNextCommands) {
         const double pitch = pitch_bar_out();
         const double roll = roll_bar_out();
         host_.set_f64(c.token, c.value);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(pitch_bar_out(), pitch) << "the bar stays where it was";
         EXPECT_EQ(roll_bar_out(), roll);
         // New finite commands: climb 150 feet (pitch 11.25), steer 5 degrees right (roll 10).
@@ -550,7 +550,7 @@ TEST_F(director, ABadSampleLeavesTheBarsFollowingTheNextCommands) {
         next.to_from = 0;
         next.selected = 5;
         set(next);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(pitch_bar_out(), pitch + 2) << "the ramp starts from the last finite target";
         EXPECT_EQ(roll_bar_out(), roll + 2);
         update(20);

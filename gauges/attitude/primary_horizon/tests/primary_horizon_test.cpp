@@ -53,7 +53,7 @@ TEST_F(primary, TwoListRoutineForms) {
     EXPECT_EQ(targets(), (calls{{"element_list_initialize", day_root}, {"element_list_initialize", night_root}}));
 
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(targets().front(), std::make_pair(std::string("element_list_update"), (const void*)day_root));
     host_.clear_service_calls();
     EXPECT_EQ(host_.query(gauge_), 21);
@@ -237,11 +237,11 @@ TEST_F(primary, MouseListAsDeclared) {
 // the condition its callback found in the update before. Without a block: FD shown, DH dark, the
 // director's pitch bar hidden, the gauge powered.
 TEST_F(primary, FirstFrameHidesTheTenThenEachFollowsItsCondition) {
-    host_.update(gauge_);
+    update();
     for (primary_element e : flagged_elements) {
         EXPECT_FALSE(shown_now(e)) << e;
     }
-    host_.update(gauge_);
+    update();
     const std::vector<primary_element> shown_without_inputs = {fd_flag, loc_flag, gs_flag};
     for (primary_element e : flagged_elements) {
         bool expected =
@@ -303,13 +303,13 @@ TEST_F(primary, LocFlagThenGlideSlopeScale) {
     ASSERT_TRUE(shown_now(loc_flag));
     ASSERT_FALSE(shown_now(gs_scale));
     host_.set_i32(token::to_from, 1);
-    host_.update(gauge_);  // the change
+    update();  // the change
     EXPECT_TRUE(shown_now(loc_flag));
     EXPECT_FALSE(shown_now(gs_scale));
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(shown_now(loc_flag));
     EXPECT_FALSE(shown_now(gs_scale));
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(shown_now(gs_scale));
     // The scale's own switch hides it again; its high half does not count.
     host_.set_i32(token::gs_scale_off, 1);
@@ -343,13 +343,13 @@ TEST_F(primary, PointersAsTabled) {
     for (const pointer_case& c : cases) {
         SCOPED_TRACE(std::to_string(c.token) + " at " + std::to_string(c.value));
         host_.set_f64(c.token, c.value);
-        host_.update(gauge_);
+        update();
         const int k = c.e == speed_pointer ? 1 : 0;
         EXPECT_EQ(value(at(c.e), k), c.drawn);
     }
     // The speed pointer keeps its result in its record; travel at the pointer's scale.
     host_.set_f64(token::speed, 0);
-    host_.update(gauge_);
+    update();
     const auto* s = reinterpret_cast<const slider_element*>(at(speed_pointer));
     EXPECT_EQ(s->y_var.value.f64, 32768.0);
     EXPECT_DOUBLE_EQ(s->y_var.value.f64 * s->y_scale, -81.92);
@@ -358,11 +358,11 @@ TEST_F(primary, PointersAsTabled) {
 // The gyro-failure variable hides the speed pointer in the same update, in both lists.
 TEST_F(primary, SpeedPointerHidesWhileTheGyroFails) {
     host_.set_i32(token::gyro_failure, 1);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(shown_now(speed_pointer, day));
     EXPECT_FALSE(shown_now(speed_pointer, night));
     host_.set_i32(token::gyro_failure, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(shown_now(speed_pointer, day));
     EXPECT_TRUE(shown_now(speed_pointer, night));
 }
@@ -379,7 +379,7 @@ TEST_F(primary, PitchLimitedToTwentyFiveUpright) {
         SCOPED_TRACE(r.pitch);
         host_.set_f64(token::pitch, r.pitch);
         host_.set_f64(token::bank, -120);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(ball_pitch(), r.drawn);
         EXPECT_EQ(reinterpret_cast<const sprite_element*>(at(ball))->y_var.value.f64, r.pitch);
         EXPECT_EQ(ball_bank(), -120.0);
@@ -399,7 +399,7 @@ TEST_F(primary, GyroFailureTopplesAsTabled) {
         double bank;
     };
     const row rows[] = {{1, 0, 0}, {3, 0, 1}, {5, -1, 1}, {9, -2, 3}, {45, -10, 15}, {89, -19, 29}, {90, -20, 30}};
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_pitch(), 10.0);  // still upright when the ball was drawn
     int done = 1;
     for (const row& r : rows) {
@@ -413,7 +413,7 @@ TEST_F(primary, GyroFailureTopplesAsTabled) {
     }
     // A nose-down attitude beyond the toppled pitch is drawn as it is.
     host_.set_f64(token::pitch, -30.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_pitch(), -30.0);
     // Recovery: the flag goes at the next update, the ball comes back along the same path.
     host_.set_i32(token::gyro_failure, 0);
@@ -432,7 +432,7 @@ TEST_F(primary, KillKeepsTheGyroWords) {
     host_.kill(gauge_);
     gauge_ = host_.place(module_);
     host_.set_i32(token::gyro_failure, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_bank(), 10.0);  // count 30
 }
 
@@ -443,14 +443,14 @@ TEST_F(primary, NoBlockDirectorStowedAndBiasAreasInert) {
     host_.set_f64(token::target_altitude, 1150);
     host_.set_f64(token::selected_heading, 20);
     for (int k = 0; k < 5; ++k) {
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(pitch_bar_out(), -48.0);
         EXPECT_EQ(roll_bar_out(), -75.0);
         EXPECT_TRUE(shown_now(roll_bar));
     }
     EXPECT_FALSE(shown_now(pitch_bar));
-    EXPECT_TRUE(host_.click(gauge_, 10, 10));
-    EXPECT_TRUE(host_.repeat(gauge_, 320, 10));
+    EXPECT_TRUE(click(10, 10));
+    EXPECT_TRUE(repeat(320, 10));
     EXPECT_TRUE(host_.key_events().empty());
 }
 

@@ -56,7 +56,7 @@ TEST_F(standby_with_master, TopplingHoldsNoseUpAtZeroAndShowsNoseDownBeyondIt) {
     update(50);
     EXPECT_EQ(ball_pitch(), -30.0);  // further nose down than the toppled pitch: drawn as it is
     host_.set_f64(pitch_token, -5.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_pitch(), -11.0);  // count 50
 }
 
@@ -69,7 +69,7 @@ TEST_F(standby_with_master, ShortPowerLossShortExcursion) {
     ASSERT_EQ(ball_bank(), 45.0);
     ASSERT_FALSE(flag_shown());
     write_word(panel_power, 0);
-    host_.update(gauge_);  // the step reads the loss after this update's callbacks
+    update();  // the step reads the loss after this update's callbacks
     EXPECT_FALSE(flag_shown());
     std::vector<double> banks;
     std::vector<bool> flags;
@@ -77,7 +77,7 @@ TEST_F(standby_with_master, ShortPowerLossShortExcursion) {
         if (k == 9) {
             write_word(panel_power, 1);  // read at the end of the tenth unpowered update
         }
-        host_.update(gauge_);
+        update();
         flags.push_back(flag_shown());
         banks.push_back(ball_bank());
     }
@@ -105,12 +105,12 @@ TEST_F(standby_with_master, PowerBackAtNinetyCountsDownFromThere) {
     update(90);                    // the step reads the loss in the first; 89 unpowered calls follow
     EXPECT_EQ(ball_bank(), 29.0);  // count 88 drawn
     write_word(panel_power, 1);
-    host_.update(gauge_);  // the 90th unpowered call: count 90; the step reads the power
-    host_.update(gauge_);  // powered: count 89
+    update();  // the 90th unpowered call: count 90; the step reads the power
+    update();  // powered: count 89
     EXPECT_EQ(ball_bank(), 30.0);
     EXPECT_EQ(ball_pitch(), -20.0);
     EXPECT_FALSE(flag_shown());
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_bank(), 29.0);
     update(89);  // counts 88 .. 0 drawn
     EXPECT_EQ(ball_bank(), 0.0);
@@ -129,13 +129,13 @@ TEST_F(standby_with_master, PowerBackOnceToppledCountsDownFromEightyNine) {
     update(91);                    // the step reads the loss in the first; 90 unpowered calls follow
     EXPECT_EQ(ball_bank(), 29.0);  // count 89 drawn
     write_word(panel_power, 1);
-    host_.update(gauge_);  // the 91st unpowered call: toppled at 90; the step reads the power
+    update();  // the 91st unpowered call: toppled at 90; the step reads the power
     EXPECT_EQ(ball_bank(), 30.0);
     EXPECT_TRUE(flag_shown());
-    host_.update(gauge_);  // powered: moving again with count 89
+    update();  // powered: moving again with count 89
     EXPECT_EQ(ball_bank(), 30.0);
     EXPECT_FALSE(flag_shown());
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_bank(), 29.0);
     EXPECT_EQ(ball_pitch(), -19.0);
     update(89);  // counts 88 .. 0 drawn
@@ -165,22 +165,22 @@ TEST_F(standby_with_master, NightPairsAndToppleCarryOver) {
     update(46);  // count 45
     EXPECT_EQ(ball_bank(), 15.0);
     write_word(night_lighting, 1);
-    host_.update(gauge_);
+    update();
     for (standby_element e : {day_face, day_ball, day_ring}) {
         EXPECT_TRUE(hidden(at(e))) << e;
     }
     for (standby_element e : {night_face, night_ball, night_ring, off_flag}) {
         EXPECT_FALSE(hidden(at(e))) << e;
     }
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_bank(night_ball), 15.0);  // count 46
     EXPECT_EQ(ring_bank(night_ring), 15.0);
     EXPECT_EQ(ball_pitch(night_ball), -10.0);
     write_word(night_lighting, 7);  // any non-zero word is night
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(at(day_ball)));
     write_word(night_lighting, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(at(day_ball)));
     EXPECT_TRUE(hidden(at(night_ball)));
 }
@@ -204,7 +204,7 @@ TEST_F(standby_with_master, KillKeepsTheGyroState) {
     update(31);  // count 30
     host_.kill(gauge_);
     gauge_ = host_.place(module_);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(ball_bank(), 10.0);  // count 30, left by the last call before the kill
 }
 

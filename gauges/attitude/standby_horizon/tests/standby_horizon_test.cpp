@@ -20,7 +20,7 @@ TEST_F(standby, HeaderVariablesAndRoutineOrder) {
                                         "initialize_var", "initialize_var", "initialize_var", "initialize_var"}));
     EXPECT_EQ(host_.service_calls()[0].argument, 7);
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(services().front(), "element_list_update");
 }
 
@@ -119,7 +119,7 @@ TEST_F(standby, MouseListGivesTheHelpIdOnly) {
     EXPECT_EQ(m[0].callback, nullptr);
     EXPECT_EQ(m[1].kind, mouse_region_end);
     EXPECT_EQ(m[2].kind, mouse_list_end);
-    host_.click(gauge_, 150, 150);
+    click(150, 150);
     EXPECT_TRUE(host_.key_events().empty());
 }
 
@@ -162,7 +162,7 @@ TEST_F(standby, PitchLimitAndUnlimitedBank) {
         SCOPED_TRACE(r.pitch);
         host_.set_f64(pitch_token, r.pitch);
         host_.set_f64(bank_token, 170.0);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(ball_pitch(), r.drawn);
         EXPECT_EQ(ball_pitch(night_ball), r.drawn);
         EXPECT_EQ(reinterpret_cast<const sprite_element*>(at(day_ball))->y_var.value.f64, r.pitch);
@@ -171,7 +171,7 @@ TEST_F(standby, PitchLimitAndUnlimitedBank) {
     }
     // 50 degrees is a shift of 86 pixels at the sprite's scale.
     host_.set_f64(pitch_token, 50);
-    host_.update(gauge_);
+    update();
     const auto* ball = reinterpret_cast<const sprite_element*>(at(day_ball));
     EXPECT_EQ(ball_pitch() * ball->y_scale, 86.0);
 }

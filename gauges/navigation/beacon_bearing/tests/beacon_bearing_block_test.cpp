@@ -19,11 +19,11 @@ class adf_connected : public adf {
 
 TEST_F(adf_connected, NightLightingShowsTheNightCopies) {
     host_.set_f64(20, 0.0);  // flag shown
-    host_.update(gauge_);
+    update();
     for (int32_t night : {1, 0, -1, 0}) {
         SCOPED_TRACE(night);
         host_.master_write(offsetof(master_block, night_lighting), night);
-        host_.update(gauge_);
+        update();
         for (int i : {face_day, card_day, needle_day}) {
             EXPECT_EQ(hidden(i), night != 0) << i;
         }
@@ -37,8 +37,8 @@ TEST_F(adf_connected, NightLightingShowsTheNightCopies) {
     host_.master_write(offsetof(master_block, night_lighting), 1);
     host_.set_f64(39, -90.0);
     host_.set_f64(20, 2.0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_EQ(value(needle_night), 270.0);
     EXPECT_TRUE(hidden(warning_flag));
     EXPECT_FALSE(hidden(needle_night));
@@ -48,8 +48,8 @@ TEST_F(adf_connected, TheGaugeWritesNothingToTheBlock) {
     kit::expect_block_untouched(host_, [&] {
         host_.set_f64(39, -10.0);
         host_.frame();
-        host_.click(gauge_, 240, 260);
-        host_.click(gauge_, 290, 260);
+        click(240, 260);
+        click(290, 260);
         host_.frame();
         host_.kill(gauge_);
     });

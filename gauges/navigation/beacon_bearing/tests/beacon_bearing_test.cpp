@@ -137,7 +137,7 @@ TEST_F(adf, BearingNeedleAddsATurnToNegativeBearings) {
     for (const bearing_case& c : cases) {
         SCOPED_TRACE(c.input);
         host_.set_f64(39, c.input);
-        host_.update(gauge_);
+        update();
         for (int i : {needle_day, needle_night}) {
             EXPECT_EQ(value(i), c.expected);
             EXPECT_EQ(as<needle_element>(i)->var.value.f64, c.expected);  // written back
@@ -145,7 +145,7 @@ TEST_F(adf, BearingNeedleAddsATurnToNegativeBearings) {
     }
     // the card turns by its token alone
     host_.set_f64(22, -45.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(card_day, 2), -45.0);
     EXPECT_EQ(value(card_night, 2), -45.0);
 }
@@ -160,20 +160,20 @@ TEST_F(adf, WarningFlagShowsUnlessTheSignalIsAboveZero) {
     for (const flag_case& c : cases) {
         SCOPED_TRACE(c.signal);
         host_.set_f64(20, c.signal);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(hidden(warning_flag), c.hidden);
         EXPECT_TRUE(value(warning_flag) == c.signal || std::isnan(c.signal));
     }
     // its callback alone shows and hides it: hidden by hand, the next update undoes it
     element(warning_flag)->image_flags |= image_hidden;
     host_.set_f64(20, 0.0);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(warning_flag));
 }
 
 TEST_F(adf, WithoutABlockTheDayArtworkStays) {
     for (int frame = 0; frame < 3; ++frame) {
-        host_.update(gauge_);
+        update();
         for (int i : {face_day, card_day, needle_day}) {
             EXPECT_FALSE(hidden(i)) << i;
         }

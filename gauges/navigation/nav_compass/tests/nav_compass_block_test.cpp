@@ -29,29 +29,29 @@ class hsi_connected : public hsi {
 };
 
 TEST_F(hsi_connected, ReadoutsFollowAvionicsPowerOneUpdateLate) {
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(text(left_readout), "");  // the word starts at 0
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(text(left_readout), " 90");
     EXPECT_EQ(text(right_readout), " 15");
     avionics(0);
-    host_.update(gauge_);  // the callbacks still saw power
+    update();  // the callbacks still saw power
     EXPECT_EQ(text(left_readout), " 90");
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(text(left_readout), "");
     EXPECT_EQ(text(right_readout), "");
     EXPECT_FALSE(hidden(left_readout));
     // the panel's own power word does not count; any non-zero avionics word does
     host_.master_write(offsetof(master_block, panel_power), 0);
     avionics(-7);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_EQ(text(left_readout), " 90");
     // unpowered, the NAV flag and pointers still work
     avionics(0);
     host_.set_i32(43, 0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_EQ(text(right_readout), "");
     EXPECT_FALSE(hidden(flag_day));
     EXPECT_TRUE(hidden(to_from_day));
@@ -60,9 +60,9 @@ TEST_F(hsi_connected, ReadoutsFollowAvionicsPowerOneUpdateLate) {
 TEST_F(hsi_connected, NightLightingSwitchesEveryPairInTheSameUpdate) {
     host_.set_i32(43, 0);    // NAV flag shown, pointer hidden
     host_.set_f64(44, 0.0);  // glide-slope pointers hidden
-    host_.update(gauge_);
+    update();
     lighting(1);
-    host_.update(gauge_);
+    update();
     for (int i : set_of(false)) {
         EXPECT_TRUE(hidden(i)) << i;
     }
@@ -78,7 +78,7 @@ TEST_F(hsi_connected, NightLightingSwitchesEveryPairInTheSameUpdate) {
     // and follow the callbacks there
     host_.set_i32(43, 2);
     host_.set_f64(44, 0.5);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_night));
     EXPECT_FALSE(hidden(to_from_night));
     EXPECT_FALSE(hidden(glide_left_night));
@@ -88,7 +88,7 @@ TEST_F(hsi_connected, NightLightingSwitchesEveryPairInTheSameUpdate) {
     }
     // back to day in one update
     lighting(0);
-    host_.update(gauge_);
+    update();
     for (int i : set_of(true)) {
         EXPECT_TRUE(hidden(i)) << i;
     }
@@ -107,8 +107,8 @@ TEST_F(hsi_connected, TheGaugeWritesNothingToTheBlock) {
             host_.set_i32(43, to_from);
             host_.frame();
         }
-        host_.click(gauge_, 20, 300);
-        host_.click(gauge_, 320, 300);
+        click(20, 300);
+        click(320, 300);
         host_.kill(gauge_);
     });
 }

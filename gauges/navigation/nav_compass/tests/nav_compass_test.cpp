@@ -21,7 +21,7 @@ TEST_F(hsi, HeaderAndStandaloneVariables) {
     EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{279, 10, 84, 43, 39, 32}));
     // list, then the gauge's step
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     ASSERT_FALSE(host_.service_calls().empty());
     EXPECT_EQ(host_.service_calls().front().service, "element_list_update");
 }
@@ -270,7 +270,7 @@ TEST_F(hsi, NeedlesAndDeviationBarTurnRelativeToTheHeading) {
         host_.set_f64(84, c.heading);
         host_.set_f64(45, c.course);
         host_.set_f64(107, c.course);
-        host_.update(gauge_);
+        update();
         for (int i : {bug_day, bug_night, arrow_day, arrow_night}) {
             EXPECT_EQ(value(i), c.expected) << i;
             // written back into the element's record
@@ -286,7 +286,7 @@ TEST_F(hsi, NeedlesAndDeviationBarTurnRelativeToTheHeading) {
 TEST_F(hsi, TheCardAndTheBarsSidewaysShiftAreTheHostsOwn) {
     host_.set_f64(84, 271.5);
     host_.set_f64(40, -40.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(card_day, 2), 271.5);
     EXPECT_EQ(value(card_night, 2), 271.5);
     EXPECT_EQ(value(deviation_day, 0), -40.0);
@@ -312,7 +312,7 @@ TEST_F(hsi, ToFromPointerAlongOrAgainstTheCourse) {
         host_.set_i32(43, c.to_from);
         host_.set_f64(84, c.heading);
         host_.set_f64(45, c.course);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(value(to_from_day), c.expected);
         EXPECT_EQ(value(to_from_night), c.expected);
         EXPECT_EQ(as<needle_element>(to_from_day)->var.value.f64, c.expected);
@@ -325,25 +325,25 @@ TEST_F(hsi, NoToFromShowsTheNavFlagAndHidesThePointer) {
     host_.set_f64(84, 0);
     host_.set_f64(45, 90);
     host_.set_i32(43, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(flag_day));
     EXPECT_TRUE(hidden(to_from_day));
     EXPECT_FALSE(hidden(arrow_day));
     EXPECT_FALSE(hidden(deviation_day));
     EXPECT_EQ(value(flag_day), 0.0);
     host_.set_i32(43, 1);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_FALSE(hidden(to_from_day));
     EXPECT_EQ(value(flag_day), 1.0);
     host_.set_i32(43, 2);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_FALSE(hidden(to_from_day));
     EXPECT_EQ(value(flag_day), 2.0);
     // only the low 32 bits count: a high half alone is no indication
     host_.set_f64(43, std::ldexp(1.0, 60));  // bit pattern with a zero low half
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(flag_day));
     EXPECT_TRUE(hidden(to_from_day));
 }
@@ -359,7 +359,7 @@ TEST_F(hsi, GlideSlopePointersHideOnlyOnAnExactZero) {
     for (const gs_case& c : cases) {
         SCOPED_TRACE(c.validity);
         host_.set_f64(44, c.validity);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(hidden(glide_left_day), c.hidden);
         EXPECT_EQ(hidden(glide_right_day), c.hidden);
         EXPECT_TRUE(hidden(glide_left_night));
@@ -374,7 +374,7 @@ TEST_F(hsi, WithoutABlockTheDayCopiesShow) {
     host_.set_i32(43, 1);
     host_.set_f64(44, 1.0);
     for (int frame = 0; frame < 2; ++frame) {
-        host_.update(gauge_);
+        update();
         for (int i : set_of(false)) {
             EXPECT_EQ(hidden(i), i == flag_day) << i;  // a TO/FROM indication hides the flag
         }
@@ -383,7 +383,7 @@ TEST_F(hsi, WithoutABlockTheDayCopiesShow) {
         }
     }
     host_.set_i32(43, 0);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(flag_day));
     EXPECT_TRUE(hidden(flag_night));
 }
@@ -394,11 +394,11 @@ TEST_F(hsi, ReadoutsAreBlankInTheFirstUpdateThenShownWithoutABlock) {
     host_.set_i32(43, 1);
     host_.set_f64(39, 45.0);
     host_.set_f64(32, 7.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(text(left_readout), "");
     EXPECT_EQ(text(right_readout), "");
     for (int frame = 0; frame < 3; ++frame) {
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(text(left_readout), " 45");
         EXPECT_EQ(text(right_readout), "  7");
     }
@@ -434,16 +434,16 @@ TEST_F(hsi, LeftReadoutAddsATurnToNegativeAngles) {
         {-std::numeric_limits<double>::infinity(), "---"},
     };
     host_.set_i32(43, 1);
-    host_.update(gauge_);  // powered from here on
+    update();  // powered from here on
     for (const readout_case& c : cases) {
         SCOPED_TRACE(c.input);
         host_.set_f64(39, c.input);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(text(left_readout), c.shown);
     }
     // the turn is written back into the standalone record
     host_.set_f64(39, -90);
-    host_.update(gauge_);
+    update();
     const module_var* bearing = host_.registered_variables()[4];
     EXPECT_EQ(bearing->token, 39);
     EXPECT_EQ(bearing->value.f64, 270.0);
@@ -468,11 +468,11 @@ TEST_F(hsi, RightReadoutShowsWholeUnitsAndNothingBelowZero) {
         {-std::numeric_limits<double>::infinity(), "---"},
     };
     host_.set_i32(43, 1);
-    host_.update(gauge_);
+    update();
     for (const readout_case& c : cases) {
         SCOPED_TRACE(c.input);
         host_.set_f64(32, c.input);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(text(right_readout), c.shown);
         // the record keeps what the simulator gave
         const module_var* v = host_.registered_variables()[5];
@@ -484,27 +484,27 @@ TEST_F(hsi, WithoutToFromBothReadoutsShowZero) {
     host_.set_f64(39, 123.0);
     host_.set_f64(32, 45.0);
     host_.set_i32(43, 0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_EQ(text(left_readout), "  0");
     EXPECT_EQ(text(right_readout), "  0");
     EXPECT_EQ(host_.registered_variables()[4]->value.f64, 0.0);  // the left one writes it back
     host_.set_i32(43, 2);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(text(left_readout), "123");
     EXPECT_EQ(text(right_readout), " 45");
     // the flag's zero stands for any reading, one that could not be shown included
     host_.set_f64(39, nan_value);
     host_.set_f64(32, 1e10);
     host_.set_i32(43, 0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_EQ(text(left_readout), "  0");
     EXPECT_EQ(text(right_readout), "  0");
 }
 
 TEST_F(hsi, ReadoutsIgnoreTheValueTheHostPassesAndReturnIt) {
-    host_.update(gauge_);
+    update();
     for (int i : {left_readout, right_readout}) {
         string_element* s = as<string_element>(i);
         EXPECT_EQ(s->callback(12.25), 12.25);
@@ -517,7 +517,7 @@ TEST_F(hsi, ReadoutsIgnoreTheValueTheHostPassesAndReturnIt) {
 TEST_F(hsi, StateWordsSurviveKillAndANewInstall) {
     host_.set_i32(43, 0);
     host_.set_f64(44, 0.0);
-    host_.update(gauge_);
+    update();
     host_.kill(gauge_);
     host_.install(gauge_, 0);
     host_.initialize(gauge_);
@@ -525,7 +525,7 @@ TEST_F(hsi, StateWordsSurviveKillAndANewInstall) {
     host_.set_i32(43, 1);
     host_.set_f64(44, 1.0);
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(flag_day));         // refreshed by this update's callbacks
     EXPECT_EQ(text(left_readout), "  0");  // powered: the word survived the kill
 }

@@ -47,6 +47,7 @@ class radio : public kit::gauge_test {
         });
     }
 
+    using gauge_test::click;
     void click(zone_point p) { ASSERT_TRUE(gauge_test::click(p.x, p.y)) << p.x << "," << p.y; }
 
     std::string window_text() const { return text(frequency_window); }

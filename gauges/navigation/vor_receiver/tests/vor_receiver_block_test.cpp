@@ -28,17 +28,17 @@ class radio_connected : public radio {
 };
 
 TEST_F(radio_connected, AvionicsPowerGatesTunesAndIdent) {
-    host_.update(gauge_);
+    update();
     host_.clear_key_events();
     click(mhz_up_knob);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x1100}}));
 
     avionics(0);
-    host_.update(gauge_);  // the step sees the word after this update's callbacks
+    update();  // the step sees the word after this update's callbacks
     host_.clear_key_events();
     click(mhz_up_knob);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), raised{});
     EXPECT_EQ(window_text(), "111.00");  // the simulator's frequency stays
     click(ident_zone);
@@ -47,23 +47,23 @@ TEST_F(radio_connected, AvionicsPowerGatesTunesAndIdent) {
     // any non-zero word powers the radio; the panel's power word does not count
     host_.master_write(offsetof(master_block, panel_power), 0);
     avionics(INT32_MIN);
-    host_.update(gauge_);
+    update();
     host_.clear_key_events();
     click(khz_up_window);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x1105}}));
     click(ident_zone);
     EXPECT_EQ(events(), (raised{{tune_event, 0x1105}, {ident_off_event, 0}}));
 }
 
 TEST_F(radio_connected, DarkFaceReplacesTheFaceAndLeavesTextAndLevers) {
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(face));
     EXPECT_TRUE(hidden(dark_face));
     EXPECT_FALSE(hidden(face_overlay));
     for (int32_t word : {1, -1, 2}) {
         dark(word);
-        host_.update(gauge_);
+        update();
         EXPECT_TRUE(hidden(face));
         EXPECT_FALSE(hidden(dark_face));
         EXPECT_TRUE(hidden(face_overlay));
@@ -75,7 +75,7 @@ TEST_F(radio_connected, DarkFaceReplacesTheFaceAndLeavesTextAndLevers) {
     // night lighting alone does not darken the radio
     dark(0);
     host_.master_write(offsetof(master_block, night_lighting), 1);
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(hidden(face));
     EXPECT_TRUE(hidden(dark_face));
     EXPECT_FALSE(hidden(face_overlay));
@@ -86,7 +86,7 @@ TEST_F(radio_connected, TheGaugeWritesNothingToTheBlock) {
     kit::expect_block_untouched(
         host_,
         [&] {
-            host_.update(gauge_);
+            update();
             for (zone_point p : {mhz_up_knob, khz_down_knob, power_zone, ident_zone, power_zone, ident_zone}) {
                 click(p);
                 host_.frame();

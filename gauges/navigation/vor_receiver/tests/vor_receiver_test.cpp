@@ -96,7 +96,7 @@ TEST_F(radio, MouseListAsDeclared) {
     }
     EXPECT_EQ(distinct.size(), 6u);
     // every callback ignores where and how it was reached and returns 0
-    host_.update(gauge_);
+    update();
     mouse_position anywhere = {-5, 1000};
     for (int row = 2; row <= 11; ++row) {
         EXPECT_EQ(list[row - 1].callback(&anywhere, 0), 0);
@@ -136,15 +136,15 @@ TEST_F(radio, EachZoneStepsItsWordAndTheNextUpdateSendsTheTune) {
         for (zone_point zone : {c.knob, c.window}) {
             SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(zone.x) + "," + std::to_string(zone.y));
             host_.set_i32(frequency_token, c.from);
-            host_.update(gauge_);  // powered, and the words read back
+            update();  // powered, and the words read back
             host_.clear_key_events();
             click(zone);
             EXPECT_EQ(events(), raised{}) << "the click only marks the tune";
-            host_.update(gauge_);
+            update();
             EXPECT_EQ(events(), (raised{{tune_event, c.sent}}));
             EXPECT_EQ(host_.get(frequency_token).i32, c.sent);
             host_.clear_key_events();
-            host_.update(gauge_);
+            update();
             EXPECT_EQ(events(), raised{}) << "one tune per click";
         }
     }
@@ -153,20 +153,20 @@ TEST_F(radio, EachZoneStepsItsWordAndTheNextUpdateSendsTheTune) {
 TEST_F(radio, ARepeatStepsLikeAClick) {
     simulator_applies_tunes();
     host_.set_i32(frequency_token, 0x1000);
-    host_.update(gauge_);
+    update();
     host_.clear_key_events();
-    ASSERT_TRUE(host_.repeat(gauge_, mhz_up_knob.x, mhz_up_knob.y));
-    host_.update(gauge_);
+    ASSERT_TRUE(repeat(mhz_up_knob.x, mhz_up_knob.y));
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x1100}}));
 }
 
 TEST_F(radio, TuningSendsTheFrequencyAsPackedBcd) {
     simulator_applies_tunes();
     host_.set_i32(frequency_token, 0x1340);
-    host_.update(gauge_);
+    update();
     host_.clear_key_events();
     click(khz_up_knob);
-    host_.update(gauge_);
+    update();
     ASSERT_EQ(events().size(), 1u);
     EXPECT_EQ(events()[0].second, 4933);  // 113.45 as 0x1345
     EXPECT_EQ(window_text(), "113.45");
@@ -175,7 +175,7 @@ TEST_F(radio, TuningSendsTheFrequencyAsPackedBcd) {
 TEST_F(radio, SeveralClicksBetweenUpdatesSendOneTuneWithTheirResult) {
     simulator_applies_tunes();
     host_.set_i32(frequency_token, 0x1000);
-    host_.update(gauge_);
+    update();
     host_.clear_key_events();
     for (int i = 0; i < 3; ++i) {
         click(mhz_up_knob);
@@ -184,7 +184,7 @@ TEST_F(radio, SeveralClicksBetweenUpdatesSendOneTuneWithTheirResult) {
     click(khz_up_knob);
     click(khz_down_knob);
     click(khz_up_window);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x1310}}));
     EXPECT_EQ(window_text(), "113.10");
 }
@@ -192,77 +192,77 @@ TEST_F(radio, SeveralClicksBetweenUpdatesSendOneTuneWithTheirResult) {
 TEST_F(radio, TheGaugeFollowsTheSimulatorNotItsOwnClicks) {
     // a simulator that ignores the tune: every click starts again from its frequency
     host_.set_i32(frequency_token, 0x0850);
-    host_.update(gauge_);
+    update();
     host_.clear_key_events();
     click(khz_up_knob);
-    host_.update(gauge_);
+    update();
     click(khz_up_knob);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x0855}, {tune_event, 0x0855}}));
     EXPECT_EQ(window_text(), "108.50");
     // a change in the simulator shows at the next update
     host_.set_i32(frequency_token, 0x1195);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(window_text(), "111.95");
 }
 
 TEST_F(radio, PowerSwitchOffDropsTunesAndRaisesNothing) {
     host_.set_i32(frequency_token, 0x1100);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(power_switch), 1.0);
     host_.clear_key_events();
     click(power_zone);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(power_switch), 0.0);
     EXPECT_EQ(events(), raised{});
     click(mhz_up_knob);
     click(khz_down_window);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), raised{});
     EXPECT_EQ(window_text(), "111.00");
     // the dropped tune is gone: switching back on sends nothing by itself
     click(power_zone);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(power_switch), 1.0);
     EXPECT_EQ(events(), raised{});
     click(mhz_up_knob);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x1200}}));
 }
 
 TEST_F(radio, IdentSwitchRaisesOnAndOff) {
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(ident_switch), 2.0);
     host_.clear_key_events();
     click(ident_zone);
     EXPECT_EQ(events(), (raised{{ident_on_event, 0}}));
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(ident_switch), 1.0);
     host_.clear_key_events();
     click(ident_zone);
     EXPECT_EQ(events(), (raised{{ident_off_event, 0}}));
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(ident_switch), 2.0);
 }
 
 TEST_F(radio, IdentWithTheRadioOffMovesTheLeverAndEndsWithIdentOff) {
-    host_.update(gauge_);
+    update();
     click(power_zone);
     host_.clear_key_events();
     click(ident_zone);  // turning on
     EXPECT_EQ(events(), (raised{{ident_on_event, 0}, {ident_off_event, 0}}));
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(ident_switch), 1.0);
     host_.clear_key_events();
     click(ident_zone);  // turning off
     EXPECT_EQ(events(), (raised{{ident_off_event, 0}, {ident_off_event, 0}}));
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(value(ident_switch), 2.0);
     // switching the power raises nothing and leaves the ident as it was
     click(ident_zone);
     host_.clear_key_events();
     click(power_zone);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), raised{});
     EXPECT_EQ(value(ident_switch), 1.0);
     EXPECT_EQ(value(power_switch), 1.0);
@@ -275,12 +275,12 @@ TEST_F(radio, BeforeTheFirstUpdateStepTunesAreDroppedAndIdentEndsOff) {
     click(ident_zone);
     EXPECT_EQ(events(), (raised{{ident_on_event, 0}, {ident_off_event, 0}}));
     host_.clear_key_events();
-    host_.update(gauge_);  // the tune meets gauge_powered 0
+    update();  // the tune meets gauge_powered 0
     EXPECT_EQ(events(), raised{});
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), raised{});
     click(mhz_up_knob);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x1100}}));
 }
 
@@ -298,7 +298,7 @@ TEST_F(radio, TheFirstInitializeOfTheLoadReadsTheFrequencyLaterOnesDoNot) {
 
     simulator_applies_tunes();
     host_.set_i32(frequency_token, 0x1370);
-    host_.update(gauge_);
+    update();
     host_.kill(gauge_);
     host_.set_key_rule(nullptr);
     host_.set_i32(frequency_token, 0x1500);
@@ -309,7 +309,7 @@ TEST_F(radio, TheFirstInitializeOfTheLoadReadsTheFrequencyLaterOnesDoNot) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "lookup_var"), 0);
     host_.clear_key_events();
     click(khz_up_knob);  // from the words as the last update left them: 113.70
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), (raised{{tune_event, 0x1375}}));
 }
 
@@ -328,7 +328,7 @@ TEST_F(radio, WindowShowsTheBcdWordAsTheFrequency) {
     for (const window_case& c : cases) {
         SCOPED_TRACE(c.word);
         host_.set_i32(frequency_token, c.word);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(window_text(), c.shown);
     }
     // the callback returns the value it was given
@@ -343,10 +343,10 @@ TEST_F(radio, ExtremeFrequencyWordsTuneWithoutOverflow) {
         for (zone_point zone : {mhz_up_knob, mhz_down_knob, khz_up_knob, khz_down_knob}) {
             SCOPED_TRACE(std::to_string(word) + " at " + std::to_string(zone.x) + "," + std::to_string(zone.y));
             host_.set_i32(frequency_token, word);
-            host_.update(gauge_);
+            update();
             host_.clear_key_events();
             click(zone);
-            host_.update(gauge_);
+            update();
             ASSERT_EQ(events().size(), 1u);
             EXPECT_EQ(events()[0].first, tune_event);
             EXPECT_EQ(window_text(), "---.--");
@@ -356,7 +356,7 @@ TEST_F(radio, ExtremeFrequencyWordsTuneWithoutOverflow) {
 
 TEST_F(radio, WithoutABlockTheFaceStaysAndNothingElseHides) {
     for (int frame = 0; frame < 3; ++frame) {
-        host_.update(gauge_);
+        update();
         EXPECT_FALSE(hidden(face));
         EXPECT_TRUE(hidden(dark_face));
         EXPECT_FALSE(hidden(face_overlay));

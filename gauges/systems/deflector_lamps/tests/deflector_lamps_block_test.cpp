@@ -23,13 +23,13 @@ TEST_F(powered_strip, PowerOffDarkensEveryLampWhileTheBackgroundFollowsTheLighti
     host_.set_f64(full_reverse_value_token, -16383.0);
     power(0);
     night(1);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_EQ(lamps(), "--------");
     EXPECT_FALSE(visible(day_strip()));
     EXPECT_TRUE(visible(night_strip()));
     night(0);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(visible(day_strip()));
     EXPECT_FALSE(visible(night_strip()));
 }
@@ -37,30 +37,30 @@ TEST_F(powered_strip, PowerOffDarkensEveryLampWhileTheBackgroundFollowsTheLighti
 TEST_F(powered_strip, LampsFollowPowerOneUpdateLate) {
     levers(-2.0);
     power(0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     ASSERT_EQ(lamps(), "--------");
     power(3);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "--------") << "the step sees the power after the lamps ran";
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "-R-R-R-R");
     power(0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "-R-R-R-R");
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "--------");
 }
 
 TEST_F(powered_strip, NightShowsTheBlackStripAndLeavesTheLampsAlone) {
     levers(-2.0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     ASSERT_EQ(lamps(), "-R-R-R-R");
     const int32_t words[] = {1, -1, 255, 0};
     for (int32_t w : words) {
         night(w);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(visible(night_strip()), w != 0) << w;
         EXPECT_EQ(visible(day_strip()), w == 0) << w;
         EXPECT_EQ(lamps(), "-R-R-R-R") << w;

@@ -69,16 +69,16 @@ TEST_F(reverser_strip, MouseListAnswersNothing) {
     EXPECT_EQ(r[0].callback, nullptr);
     EXPECT_EQ(r[1].kind, mouse_region_end);
     EXPECT_EQ(r[2].kind, mouse_list_end);
-    EXPECT_FALSE(host_.click(gauge_, 30, 10));
+    EXPECT_FALSE(click(30, 10));
     EXPECT_TRUE(host_.key_events().empty());
 }
 
 TEST_F(reverser_strip, FirstUpdateDarkThenLampsFollowTheLevers) {
     levers(-16383.0);
     host_.set_f64(full_reverse_value_token, -16383.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "--------") << "not powered before the first update step";
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "FRFRFRFR");
     EXPECT_TRUE(visible(day_strip()));
     EXPECT_FALSE(visible(night_strip())) << "day without a block";
@@ -98,7 +98,7 @@ TEST_F(reverser_strip, LampRulesForEachEngine) {
         {-4000.0, -4000.5, "-R"},   {nan, nan, "--"},       {nan, -1.0, "--"},      {-1e300, -1e300, "FR"},
     };
     levers(50.0);
-    host_.update(gauge_);
+    update();
     for (const rule_case& c : cases) {
         for (int engine = 0; engine < 4; ++engine) {
             SCOPED_TRACE("engine " + std::to_string(engine + 1) + " lever " + std::to_string(c.lever) + " full " +
@@ -106,7 +106,7 @@ TEST_F(reverser_strip, LampRulesForEachEngine) {
             levers(50.0);
             host_.set_f64(lever_tokens[engine], c.lever);
             host_.set_f64(full_reverse_value_token, c.full_reverse);
-            host_.update(gauge_);
+            update();
             std::string want = "--------";
             want.replace(static_cast<size_t>(2 * engine), 2, c.lamps);
             EXPECT_EQ(lamps(), want);
@@ -122,9 +122,9 @@ TEST_F(reverser_strip, LampRulesForEachEngine) {
 TEST_F(reverser_strip, FullReverseLooksTheValueUpAtEveryCall) {
     levers(-9000.0);
     host_.set_f64(full_reverse_value_token, -9000.0);
-    host_.update(gauge_);
+    update();
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     int lookups = 0;
     for (const host::service_call& c : host_.service_calls()) {
         if (c.service == "lookup_var") {
@@ -137,20 +137,20 @@ TEST_F(reverser_strip, FullReverseLooksTheValueUpAtEveryCall) {
     EXPECT_EQ(lamps(), "FRFRFRFR");
     // The value changes between updates: seen at the next one.
     host_.set_f64(full_reverse_value_token, -9001.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "-R-R-R-R");
 }
 
 TEST_F(reverser_strip, KillAndInitializeKeepTheState) {
     levers(-1.0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     ASSERT_EQ(lamps(), "-R-R-R-R");
     host_.kill(gauge_);
     host_.install(gauge_, 0);
     host_.initialize(gauge_);
     EXPECT_EQ(lamps(), "-R-R-R-R");
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lamps(), "-R-R-R-R") << "still powered from before the kill";
 }
 

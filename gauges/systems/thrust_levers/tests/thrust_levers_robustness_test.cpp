@@ -83,7 +83,7 @@ class robustness : public quadrant {
 TEST_F(robustness, ElementCallbacksThroughTheHost) {
     for (double v : all_values()) {
         set_all(v);
-        host_.update(gauge_);
+        update();
         check_element_results(v);
         // the armed flag reads v too: drawn at ARM unless it is zero
         if (v != 0.0) {
@@ -100,7 +100,7 @@ TEST_F(robustness, SpeedBrakePositionWithTheFlagClear) {
         SCOPED_TRACE(v);
         set_all(v);
         host_.set_f64(324, 0.0);
-        host_.update(gauge_);
+        update();
         double drawn = shown(speed_brake_handle);
         EXPECT_TRUE(std::isnan(v) ? std::isnan(drawn) : drawn == std::min(v, 16383.0)) << drawn;
         EXPECT_TRUE(same(as<slider_element>(speed_brake_handle)->y_var.value.f64, drawn));
@@ -152,7 +152,7 @@ TEST_F(robustness, ArmedGaugeWithExtremeFlags) {
         drag_through({{80, 70}});  // ARM
         host_.clear_key_events();
         set_all(v);
-        host_.update(gauge_);
+        update();
         if (v != 0.0) {
             EXPECT_EQ(events(), raised{});
             EXPECT_EQ(shown(speed_brake_handle), 4096.0);

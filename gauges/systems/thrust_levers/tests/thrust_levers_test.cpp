@@ -19,7 +19,7 @@ TEST_F(quadrant, HeaderAndStandaloneVariables) {
     EXPECT_EQ(registered_tokens(), (std::vector<int32_t>{323, 324}));
     // list only: no step of its own around the element-list services
     host_.clear_service_calls();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(services().front(), "element_list_update");
 }
 
@@ -133,7 +133,7 @@ void expect_closing_row(const mouse_rect* r, int32_t kind) {
 }
 
 TEST_F(quadrant, MouseListAsDeclared) {
-    ASSERT_NE(host_.mouse_list(gauge_), nullptr);
+    ASSERT_NE(mouse_list(), nullptr);
     // row 1: the gauge-wide region, sized by the host to the background
     const mouse_rect* first = row(1);
     EXPECT_EQ(first->kind, mouse_region);
@@ -187,11 +187,11 @@ TEST_F(quadrant, EveryRowRaisesItsEvents) {
         bool taken = false;
         if (want.flags == mouse_drag) {
             host_.release();
-            taken = host_.drag(gauge_, want.px, want.py);
+            taken = drag(want.px, want.py);
             host_.release();
-            EXPECT_FALSE(host_.click(gauge_, want.px, want.py)) << "a drag box takes no click";
+            EXPECT_FALSE(click(want.px, want.py)) << "a drag box takes no click";
         } else {
-            taken = host_.click(gauge_, want.px, want.py);
+            taken = click(want.px, want.py);
         }
         EXPECT_TRUE(taken);
         EXPECT_EQ(events(), want.expected);
@@ -224,16 +224,16 @@ TEST_F(quadrant, OverlappingBoxesFollowListOrder) {
         if (c.event == mouse_drag) {
             drag_through({{c.x, c.y}});
         } else {
-            host_.click(gauge_, c.x, c.y);
+            click(c.x, c.y);
         }
         EXPECT_EQ(events(), c.expected);
     }
     // a click where lever 4 and the TO/GA box overlap reaches the button
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(toga_lamp));
     host_.clear_key_events();
-    host_.click(gauge_, 290, 32);
-    host_.update(gauge_);
+    click(290, 32);
+    update();
     EXPECT_FALSE(hidden(toga_lamp));
     EXPECT_EQ(events(), raised{});
 }
@@ -264,7 +264,7 @@ TEST_F(quadrant, LeverFourBoxEndsHigher) {
     EXPECT_EQ(events(), (raised{{65823, -24369}}));
     host_.clear_key_events();
     host_.release();
-    EXPECT_FALSE(host_.drag(gauge_, 270, 30 + 200));
+    EXPECT_FALSE(drag(270, 30 + 200));
     // lever 1 still answers there
     drag_through({{130, 30 + 220}});
     EXPECT_EQ(events(), (raised{{65820, -28670}}));
@@ -275,7 +275,7 @@ TEST_F(quadrant, LeverImagesFollowTheirTokens) {
     host_.set_f64(163, -32766.0);
     host_.set_f64(198, 0.0);
     host_.set_f64(233, 8191.5);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(shown(lever_1), 16383.0);
     EXPECT_EQ(shown(lever_1 + 1), -32766.0);
     EXPECT_EQ(shown(lever_1 + 2), 0.0);
@@ -289,7 +289,7 @@ constexpr int32_t speed_brake_top = 90;  // the lever box's first row on the gau
 
 TEST_F(quadrant, SpeedBrakeDragSendsNothingWhileDown) {
     drag_through({{70, speed_brake_top + 35}, {70, speed_brake_top + 10}});
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), raised{});
     // still down: a second drag does nothing either
     drag_through({{70, speed_brake_top + 35}});
@@ -329,7 +329,7 @@ TEST_F(quadrant, ArmedLeverDrawnAtArmWhileTheSimulatorReportsIt) {
     host_.set_f64(325, 12000.0);
     host_.clear_key_events();
     for (int i = 0; i < 3; ++i) {
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(shown(speed_brake_handle), 4096.0);
     }
     EXPECT_EQ(events(), raised{});
@@ -339,7 +339,7 @@ TEST_F(quadrant, ArmedLeverDrawnAtArmWhileTheSimulatorReportsIt) {
     // up: the simulator dropping its armed flag stows nothing
     host_.set_f64(324, 0.0);
     host_.clear_key_events();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(events(), raised{});
     EXPECT_EQ(shown(speed_brake_handle), 12000.0);
 }
@@ -350,11 +350,11 @@ TEST_F(quadrant, ArmedFlagOverridesStateAndPosition) {
     host_.set_f64(325, 16383.0);
     for (double flag : flags) {
         host_.set_f64(324, flag);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(shown(speed_brake_handle), 4096.0) << flag;
     }
     drag_through({{80, 200}});  // UP
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(shown(speed_brake_handle), 4096.0);
 }
 
@@ -362,13 +362,13 @@ TEST_F(quadrant, ArmedGaugeStowsItselfWhenTheFlagDrops) {
     host_.set_f64(325, 5000.0);
     drag_through({{80, 70}});  // ARM
     host_.clear_key_events();
-    host_.update(gauge_);  // 324 reads 0
+    update();  // 324 reads 0
     // raised from inside the element update, in this order
     EXPECT_EQ(events(), (raised{{65786, 0}, {66067, 0}}));
     EXPECT_EQ(shown(speed_brake_handle), 0.0);
     // down now: the next update shows the simulator's position and raises nothing, drags do nothing
     host_.clear_key_events();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(shown(speed_brake_handle), 5000.0);
     drag_through({{70, speed_brake_top + 35}});
     EXPECT_EQ(events(), raised{});
@@ -379,7 +379,7 @@ TEST_F(quadrant, SpeedBrakePositionAboveFullIsClampedInTheRecord) {
         {20000.0, 16383.0}, {16383.0, 16383.0}, {16383.5, 16383.0}, {0.0, 0.0}, {-100.0, -100.0}};
     for (auto [value, drawn] : cases) {
         host_.set_f64(325, value);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(as<slider_element>(speed_brake_handle)->y_var.value.f64, drawn) << value;
         EXPECT_EQ(shown(speed_brake_handle), drawn) << value;
     }
@@ -423,7 +423,7 @@ TEST_F(quadrant, FlapLeverPositions) {
     };
     for (auto [flaps, position] : cases) {
         host_.set_f64(328, flaps);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(shown(flap_handle), position) << flaps;
     }
 }
@@ -432,7 +432,7 @@ TEST_F(quadrant, FlapLeverPositions) {
 
 TEST_F(quadrant, FuelControlSwitchesToggleEachOnItsOwn) {
     const int32_t click_x[4] = {140, 185, 230, 270};
-    host_.update(gauge_);
+    update();
     for (int n = 0; n < 4; ++n) {
         EXPECT_EQ(shown(fuel_switch_1 + n), 1.0) << "CUTOFF after load, switch " << n + 1;
     }
@@ -443,8 +443,8 @@ TEST_F(quadrant, FuelControlSwitchesToggleEachOnItsOwn) {
         const double picture[3] = {0.0, 1.0, 0.0};  // RUN, CUTOFF, RUN
         for (int k = 0; k < 3; ++k) {
             host_.clear_key_events();
-            host_.click(gauge_, click_x[n], 300);
-            host_.update(gauge_);
+            click(click_x[n], 300);
+            update();
             EXPECT_EQ(events(), (raised{{id, sent[k]}}));
             EXPECT_EQ(shown(fuel_switch_1 + n), picture[k]);
         }
@@ -471,8 +471,8 @@ TEST_F(quadrant, ParkingBrakeClickAndHandle) {
         SCOPED_TRACE(c.value);
         host_.set_f64(323, c.value);
         host_.clear_key_events();
-        host_.click(gauge_, 50, 280);
-        host_.update(gauge_);
+        click(50, 280);
+        update();
         EXPECT_EQ(events(), (raised{{65752, c.sent}}));
         EXPECT_EQ(shown(parking_handle), c.picture);
     }
@@ -482,42 +482,42 @@ TEST_F(quadrant, ParkingBrakeClickAndHandle) {
 
 TEST_F(quadrant, TogaLampFollowsClickCount) {
     EXPECT_FALSE(hidden(toga_lamp)) << "declared visible";
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(hidden(toga_lamp));
     for (int clicks = 1; clicks <= 4; ++clicks) {
-        host_.click(gauge_, 300, 20);
+        click(300, 20);
         EXPECT_EQ(hidden(toga_lamp), clicks % 2 == 1) << "unchanged until the next update";
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(hidden(toga_lamp), clicks % 2 == 0) << clicks;
         EXPECT_EQ(element(toga_lamp)->image_flags & ~image_hidden, 7u);
     }
     EXPECT_EQ(events(), raised{});
     // the lamp's value is its record's
     host_.set_f64(1, 1.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(shown(toga_lamp), 1.0);
 }
 
 // ---- lifecycle ----
 
 TEST_F(quadrant, ModuleWordsSurviveKillAndReinstall) {
-    host_.click(gauge_, 140, 300);  // fuel 1 to RUN
-    host_.click(gauge_, 300, 20);   // TO/GA on
-    drag_through({{80, 200}});      // speed brake up
+    click(140, 300);            // fuel 1 to RUN
+    click(300, 20);             // TO/GA on
+    drag_through({{80, 200}});  // speed brake up
     host_.kill(gauge_);
     host_.install(gauge_, 0);
     host_.initialize(gauge_);
     host_.clear_key_events();
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(shown(fuel_switch_1), 0.0);
     EXPECT_FALSE(hidden(toga_lamp));
-    host_.click(gauge_, 140, 300);
+    click(140, 300);
     drag_through({{70, speed_brake_top + 35}});  // up: drags send
     EXPECT_EQ(events(), (raised{{65919, 0}, {65786, 8192}}));
     // unloading resets them
     reload();
     host_.clear_key_events();
-    host_.click(gauge_, 140, 300);
+    click(140, 300);
     drag_through({{70, speed_brake_top + 35}});
     EXPECT_EQ(events(), (raised{{65919, 16384}}));
 }

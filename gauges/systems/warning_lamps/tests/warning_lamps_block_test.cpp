@@ -24,11 +24,11 @@ TEST_F(powered_annunciator, PanelPowerOffDarkensEveryLampWhateverItsVariable) {
                                                         : -1.0);
     }
     power(0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     EXPECT_TRUE(lit_lamps().empty());
     host_.master_write(offsetof(master_block, night_lighting), 1);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(lit_lamps().empty()) << "the lighting word does not power the lamps";
 }
 
@@ -36,27 +36,27 @@ TEST_F(powered_annunciator, LampsFollowPowerOneUpdateLate) {
     all_dark();
     host_.set_f64(148, 100.0);
     host_.set_f64(387, 0.0);
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(lit_lamps().empty()) << "first update: not yet powered";
-    host_.update(gauge_);
+    update();
     const std::vector<std::string> lit_now = {"1/1", "1/8", "2/8", "3/8", "4/8"};
     EXPECT_EQ(lit_lamps(), lit_now);
 
     power(0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lit_lamps(), lit_now) << "the update whose step reads the 0 still shows them";
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(lit_lamps().empty());
 
     power(-7);  // any non-zero word is power
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(lit_lamps().empty());
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lit_lamps(), lit_now);
 
     // A lamp's own variable shows in the same update.
     host_.set_f64(148, 9000.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lit_lamps(), (std::vector<std::string>{"1/8", "2/8", "3/8", "4/8"}));
 }
 
@@ -65,7 +65,7 @@ TEST_F(powered_annunciator, NothingIsWrittenToTheBlock) {
     all_dark();
     host_.set_f64(148, 0.0);
     for (int i = 0; i < 5; ++i) {
-        host_.update(gauge_);
+        update();
     }
     host_.kill(gauge_);
     EXPECT_EQ(before, block_words());

@@ -23,7 +23,7 @@ TEST_F(annunciator, HeaderRoutinesAndRegisteredVariable) {
     host_.clear_service_calls();
     all_dark();
     for (int i = 0; i < 3; ++i) {
-        host_.update(gauge_);
+        update();
     }
     host_.kill(gauge_);
     EXPECT_EQ(services(), (std::vector<std::string>{"element_list_update", "element_list_update", "element_list_update",
@@ -101,8 +101,8 @@ TEST_F(annunciator, MouseListAnswersNothing) {
     EXPECT_EQ(r[0].callback, nullptr);
     EXPECT_EQ(r[1].kind, mouse_region_end);
     EXPECT_EQ(r[2].kind, mouse_list_end);
-    EXPECT_FALSE(host_.click(gauge_, 10, 10));
-    EXPECT_FALSE(host_.click(gauge_, 263, 347));
+    EXPECT_FALSE(click(10, 10));
+    EXPECT_FALSE(click(263, 347));
     EXPECT_TRUE(host_.key_events().empty());
 }
 
@@ -113,9 +113,9 @@ TEST_F(annunciator, WithoutBlockTheFirstUpdateIsDarkThenLampsFollowTheirTests) {
                                : l.rule == lit_zero     ? 0.0
                                                         : -1.0);
     }
-    host_.update(gauge_);
+    update();
     EXPECT_TRUE(lit_lamps().empty()) << "power is 0 until the first update step";
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lit_lamps().size(), 48u);
 }
 
@@ -123,7 +123,7 @@ TEST_F(annunciator, WithoutBlockTheFirstUpdateIsDarkThenLampsFollowTheirTests) {
 // each by its own test; every callback returns its variable's value, lit or dark.
 TEST_F(annunciator, EveryLampFollowsItsOwnTest) {
     all_dark();
-    host_.update(gauge_);
+    update();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (size_t i = 0; i < 48; ++i) {
         const lamp_row& probe = lamp_table[i];
@@ -133,7 +133,7 @@ TEST_F(annunciator, EveryLampFollowsItsOwnTest) {
             SCOPED_TRACE("lamp " + std::to_string(i + 1) + " value " + std::to_string(v));
             all_dark();
             host_.set_f64(probe.token, v);
-            host_.update(gauge_);
+            update();
             for (size_t j = 0; j < 48; ++j) {
                 const lamp_row& l = lamp_table[j];
                 const double fed = l.token == probe.token ? v : dark_value(l);
@@ -162,12 +162,12 @@ TEST_F(annunciator, EdgeCasesOfTheThresholds) {
         {668, 0.0, {"3/12"}},
     };
     all_dark();
-    host_.update(gauge_);
+    update();
     for (const edge_case& c : cases) {
         SCOPED_TRACE("token " + std::to_string(c.token) + " at " + std::to_string(c.value));
         all_dark();
         host_.set_f64(c.token, c.value);
-        host_.update(gauge_);
+        update();
         EXPECT_EQ(lit_lamps(), c.lit);
     }
 }
@@ -175,28 +175,28 @@ TEST_F(annunciator, EdgeCasesOfTheThresholds) {
 TEST_F(annunciator, KillAndInitializeKeepPowerAndLamps) {
     all_dark();
     host_.set_f64(148, 0.0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     ASSERT_EQ(lit_lamps(), std::vector<std::string>{"1/1"});
     host_.kill(gauge_);
     EXPECT_EQ(lit_lamps(), std::vector<std::string>{"1/1"}) << "kill leaves the lamps as they were";
     host_.install(gauge_, 0);
     host_.initialize(gauge_);
     host_.set_f64(149, 0.0);
-    host_.update(gauge_);
+    update();
     EXPECT_EQ(lit_lamps(), (std::vector<std::string>{"1/1", "1/2"})) << "power is still on from before the kill";
 }
 
 TEST_F(annunciator, UnloadingResetsPower) {
     all_dark();
     host_.set_f64(148, 0.0);
-    host_.update(gauge_);
-    host_.update(gauge_);
+    update();
+    update();
     ASSERT_TRUE(lit(0));
     host_.kill(gauge_);
     reload();
     EXPECT_TRUE(lit(0)) << "as declared, nothing hidden";
-    host_.update(gauge_);
+    update();
     EXPECT_FALSE(lit(0)) << "a fresh load starts unpowered";
 }
 
