@@ -124,19 +124,7 @@ class Recovery : public ::testing::TestWithParam<std::string> {
     // every record it looks up.
     void discover() {
         start();
-        for (element_header* e : elements()) {
-            for (auto [var, callback] : host::panel_host::element_records(e)) {
-                tokens_.insert(var->token);
-            }
-            if (e->kind == element_string) {
-                for (const module_var& v : reinterpret_cast<string_element*>(e)->vars) {
-                    tokens_.insert(v.token);
-                }
-            }
-        }
-        for (const module_var* v : h_.registered_variables()) {
-            tokens_.insert(v->token);
-        }
+        tokens_ = record_tokens(h_, module_);
         for (const host::service_call& c : h_.service_calls()) {
             if (c.service == "lookup_var") {
                 tokens_.insert(static_cast<const module_var*>(c.target)->token);
@@ -167,15 +155,7 @@ class Recovery : public ::testing::TestWithParam<std::string> {
         h_.unload(module_);
     }
 
-    std::vector<element_header*> elements() const {
-        std::vector<element_header*> out;
-        for (element_header* root : host::panel_host::roots(h_.header(module_))) {
-            for (element_header* e : host::panel_host::tree(root)) {
-                out.push_back(e);
-            }
-        }
-        return out;
-    }
+    std::vector<element_header*> elements() const { return all_elements(h_, module_); }
 
     handed now() const {
         handed out;

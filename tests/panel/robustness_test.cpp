@@ -37,24 +37,8 @@ TEST_P(EveryModule, CallbacksSurviveExtremeValues) {
     host::panel_host h;
     host::loaded_module* module = h.load(GetParam());
     host::placed_gauge* gauge = h.place(module);
-    std::vector<element_header*> elements;
-    std::set<int32_t> tokens;
-    for (element_header* root : host::panel_host::roots(h.header(module))) {
-        for (element_header* e : host::panel_host::tree(root)) {
-            elements.push_back(e);
-            for (auto [var, callback] : host::panel_host::element_records(e)) {
-                tokens.insert(var->token);
-            }
-            if (e->kind == element_string) {
-                for (const module_var& v : reinterpret_cast<string_element*>(e)->vars) {
-                    tokens.insert(v.token);
-                }
-            }
-        }
-    }
-    for (const module_var* v : h.registered_variables()) {
-        tokens.insert(v->token);
-    }
+    std::vector<element_header*> elements = all_elements(h, module);
+    std::set<int32_t> tokens = record_tokens(h, module);
 
     // Through the store: every variable of the gauge at once.
     for (double x : extremes) {
