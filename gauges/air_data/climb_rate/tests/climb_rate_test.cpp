@@ -40,7 +40,7 @@ TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
     EXPECT_EQ(host_.service_calls()[1].argument, 5);
     host_.clear_service_calls();
     update();
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(calls(), (names{"element_list_update night", "mouse_list_unregister other", "element_list_kill day",
                               "element_list_kill night"}));
 }

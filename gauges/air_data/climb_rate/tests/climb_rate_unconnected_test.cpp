@@ -14,8 +14,8 @@ TEST_F(climb, WithoutABlockTheDayListStaysActive) {
     }
     EXPECT_EQ(value(needle_of(day_)), -100.0);
     EXPECT_EQ(host_.values(needle_of(night_)), nullptr);
-    host_.kill(gauge_);
-    gauge_ = host_.place(module_);
+    kill();
+    place_gauge();
     host_.frame();
     EXPECT_EQ(host_.plotted_root(gauge_), day_);
     EXPECT_FALSE(host_.master_open());

@@ -55,7 +55,7 @@ TEST_F(radar, CreatesTheBlockThatLaterGaugesConnectToAndGivesItBackAtKill) {
 #if !defined(_WIN32)
     int views = stand_in::live_count("view");
 #endif
-    host_.kill(gauge_);
+    kill();
 #if !defined(_WIN32)
     EXPECT_EQ(stand_in::live_count("view"), views - 1) << "its own view is unmapped";
     stand_in::clear_call_log();
@@ -72,7 +72,7 @@ TEST_F(radar, CreatesTheBlockThatLaterGaugesConnectToAndGivesItBackAtKill) {
     host_.master_write(dh_lamp_word, 5);
     host_.master_write(decision_height_word, 5);
     write_settings(300);
-    gauge_ = host_.place(module_);
+    place_gauge();
     update_at_feet(3000);
     click(knob_down_x, knob_y);
     update_at_feet(3000);
@@ -90,7 +90,7 @@ TEST_F(radar, CreatesTheBlockThatLaterGaugesConnectToAndGivesItBackAtKill) {
     }
 #endif
     // A second kill releases nothing and saves again.
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(settings_bytes(), std::string("\xE8\x03\x00\x00", 4));  // 1000
     host_.kill(late_gauge);
     host_.kill(early_gauge);

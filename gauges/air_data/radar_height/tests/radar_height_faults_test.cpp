@@ -31,7 +31,7 @@ TEST_F(radar_faults, WithoutABlockEverythingWorksLocally) {
     EXPECT_FALSE(hidden(flag_day));
     EXPECT_FALSE(hidden(dial_day)) << "day from module load";
     EXPECT_TRUE(hidden(dial_night));
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(settings_bytes(), std::string("\xD6\x01\x00\x00", 4));  // 470
 }
 
@@ -47,12 +47,12 @@ TEST_F(radar_faults, UnwritableFileSavesNothing) {
     start(1000);
     click(knob_up_x, knob_y);
     stand_in::fail_call("fopen", 1);
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(settings_bytes(), std::string("\xE8\x03\x00\x00", 4)) << "the old file stays";
     // A missing folder is the same: nothing saved, nothing reported.
-    gauge_ = host_.place(module_);
+    place_gauge();
     std::filesystem::remove_all(std::filesystem::current_path() / "gauges");
-    host_.kill(gauge_);
+    kill();
     EXPECT_FALSE(std::filesystem::exists(settings_file()));
     std::filesystem::create_directories(std::filesystem::current_path() / "gauges");
 }

@@ -313,7 +313,7 @@ TEST_F(radar_connected, MissingFileKeepsTheDefaultAndKillWritesTheSetting) {
     EXPECT_EQ(setting(), 200);
     EXPECT_EQ(host_.master_read(decision_height_word), 200);
     EXPECT_FALSE(std::filesystem::exists(settings_file()));
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(settings_bytes(), std::string("\xC8\x00\x00\x00", 4));
 }
 
@@ -334,7 +334,7 @@ TEST_P(out_of_range_file, TakenAsItStands) {
         update();
         EXPECT_EQ(setting(), v);
         EXPECT_EQ(host_.master_read(decision_height_word), v);
-        host_.kill(gauge_);
+        kill();
         std::optional<std::string> bytes = settings_bytes();
         ASSERT_TRUE(bytes.has_value());
         ASSERT_EQ(bytes->size(), 4u);
@@ -357,7 +357,7 @@ TEST_P(short_file, LeavesTheSettingAsItWas) {
         place("radar_height");
         update();
         EXPECT_EQ(setting(), 200);
-        host_.kill(gauge_);
+        kill();
         EXPECT_EQ(settings_bytes(), std::string("\xC8\x00\x00\x00", 4)) << "rewritten whole";
     }
 }
@@ -369,17 +369,17 @@ INSTANTIATE_TEST_SUITE_P(Radar, short_file,
 TEST_F(radar_connected, EveryKillSavesAndASecondInitializeReadsNothing) {
     start(700);
     click(knob_up_x, knob_y);
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(settings_bytes(), std::string("\x20\x03\x00\x00", 4));  // 800
     // Initialised again in the same load: the file is not read again.
     write_settings(1500);
-    gauge_ = host_.place(module_);
+    place_gauge();
     update();
     EXPECT_EQ(setting(), 800);
     // still connected to the block it only opened
     click(knob_down_x, knob_y);
     EXPECT_EQ(host_.master_read(decision_height_word), 700);
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(settings_bytes(), std::string("\xBC\x02\x00\x00", 4));  // 700
 }
 
@@ -395,9 +395,9 @@ TEST_F(radar_connected, FoundBlockKeepsItsMarksAndStaysAfterKill) {
     EXPECT_EQ(host_.master_read(dh_lamp_word), 0);
     update_at_feet(200);
     EXPECT_EQ(host_.master_read(dh_lamp_word), 1);
-    host_.kill(gauge_);
+    kill();
     // not released: the gauge placed again still writes the block
-    gauge_ = host_.place(module_);
+    place_gauge();
     host_.master_write(dh_lamp_word, -7);
     update_at_feet(1000);
     EXPECT_EQ(host_.master_read(dh_lamp_word), 0);

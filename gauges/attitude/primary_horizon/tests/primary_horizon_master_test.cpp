@@ -68,11 +68,11 @@ TEST_F(primary_with_master, NightLightingSwitchesTheWholeList) {
     update();
     EXPECT_TRUE(shown_now(fd_flag, day));
     host_.clear_service_calls();
-    host_.kill(gauge_);
+    kill();
     ASSERT_EQ(host_.service_calls().size(), 3u);
     EXPECT_EQ(host_.service_calls()[1].target, roots()[0]);
     EXPECT_EQ(host_.service_calls()[2].target, roots()[1]);
-    gauge_ = host_.place(module_);
+    place_gauge();
 }
 
 TEST_F(primary_with_master, DecisionHeightLampsLightOnOneOnly) {
@@ -531,10 +531,8 @@ TEST_F(director, ABadSampleLeavesTheBarsFollowingTheNextCommands) {
     };
     for (const bad_case& c : cases) {
         SCOPED_TRACE(c.what);
-        host_.kill(gauge_);
-        host_.unload(module_);
-        module_ = host_.load("primary_horizon");
-        gauge_ = host_.place(module_);
+        kill();
+        reload();
         set(*c.mode);
         settle();
         const double pitch = pitch_bar_out();

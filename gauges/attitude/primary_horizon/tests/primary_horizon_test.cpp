@@ -65,13 +65,13 @@ TEST_F(primary, TwoListRoutineForms) {
     EXPECT_EQ(host_.service_calls()[1].argument, 5);
 
     host_.clear_service_calls();
-    host_.kill(gauge_);
+    kill();
     calls killed = targets();
     ASSERT_EQ(killed.size(), 3u);
     EXPECT_EQ(killed[0].first, "mouse_list_unregister");
     EXPECT_EQ(killed[1], std::make_pair(std::string("element_list_kill"), (const void*)day_root));
     EXPECT_EQ(killed[2], std::make_pair(std::string("element_list_kill"), (const void*)night_root));
-    gauge_ = host_.place(module_);
+    place_gauge();
 }
 
 // ---- element lists ----
@@ -429,8 +429,8 @@ TEST_F(primary, GyroFailureTopplesAsTabled) {
 TEST_F(primary, KillKeepsTheGyroWords) {
     host_.set_i32(token::gyro_failure, 1);
     update(31);
-    host_.kill(gauge_);
-    gauge_ = host_.place(module_);
+    kill();
+    place_gauge();
     host_.set_i32(token::gyro_failure, 0);
     update();
     EXPECT_EQ(ball_bank(), 10.0);  // count 30

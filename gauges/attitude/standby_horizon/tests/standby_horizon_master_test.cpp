@@ -202,8 +202,8 @@ TEST_F(standby_with_master, KillKeepsTheGyroState) {
     write_word(panel_power, 0);
     host_.set_f64(bank_token, 0.0);
     update(31);  // count 30
-    host_.kill(gauge_);
-    gauge_ = host_.place(module_);
+    kill();
+    place_gauge();
     update();
     EXPECT_EQ(ball_bank(), 10.0);  // count 30, left by the last call before the kill
 }

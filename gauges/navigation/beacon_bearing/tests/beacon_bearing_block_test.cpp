@@ -51,7 +51,7 @@ TEST_F(adf_connected, TheGaugeWritesNothingToTheBlock) {
         click(240, 260);
         click(290, 260);
         host_.frame();
-        host_.kill(gauge_);
+        kill();
     });
 }
 

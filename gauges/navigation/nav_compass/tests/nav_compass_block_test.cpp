@@ -109,7 +109,7 @@ TEST_F(hsi_connected, TheGaugeWritesNothingToTheBlock) {
         }
         click(20, 300);
         click(320, 300);
-        host_.kill(gauge_);
+        kill();
     });
 }
 

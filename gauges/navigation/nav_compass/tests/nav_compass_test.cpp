@@ -518,9 +518,8 @@ TEST_F(hsi, StateWordsSurviveKillAndANewInstall) {
     host_.set_i32(43, 0);
     host_.set_f64(44, 0.0);
     update();
-    host_.kill(gauge_);
-    host_.install(gauge_, 0);
-    host_.initialize(gauge_);
+    kill();
+    place_again();
     // before any callback runs again, the step applies the words as they were
     host_.set_i32(43, 1);
     host_.set_f64(44, 1.0);

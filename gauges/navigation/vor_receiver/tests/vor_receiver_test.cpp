@@ -288,7 +288,7 @@ TEST_F(radio, TheFirstInitializeOfTheLoadReadsTheFrequencyLaterOnesDoNot) {
     host_.unload(module_);
     host_.clear_service_calls();
     module_ = host_.load("vor_receiver");
-    gauge_ = host_.place(module_);
+    place_gauge();
     // the list first, then the step reads token 24
     std::vector<std::string> names = services();
     auto init = std::find(names.begin(), names.end(), "element_list_initialize");
@@ -299,12 +299,11 @@ TEST_F(radio, TheFirstInitializeOfTheLoadReadsTheFrequencyLaterOnesDoNot) {
     simulator_applies_tunes();
     host_.set_i32(frequency_token, 0x1370);
     update();
-    host_.kill(gauge_);
+    kill();
     host_.set_key_rule(nullptr);
     host_.set_i32(frequency_token, 0x1500);
     host_.clear_service_calls();
-    host_.install(gauge_, 0);
-    host_.initialize(gauge_);
+    place_again();
     names = services();
     EXPECT_EQ(std::count(names.begin(), names.end(), "lookup_var"), 0);
     host_.clear_key_events();

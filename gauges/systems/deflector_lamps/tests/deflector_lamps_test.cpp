@@ -146,9 +146,8 @@ TEST_F(reverser_strip, KillAndInitializeKeepTheState) {
     update();
     update();
     ASSERT_EQ(lamps(), "-R-R-R-R");
-    host_.kill(gauge_);
-    host_.install(gauge_, 0);
-    host_.initialize(gauge_);
+    kill();
+    place_again();
     EXPECT_EQ(lamps(), "-R-R-R-R");
     update();
     EXPECT_EQ(lamps(), "-R-R-R-R") << "still powered from before the kill";

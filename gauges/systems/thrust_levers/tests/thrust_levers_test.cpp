@@ -504,9 +504,8 @@ TEST_F(quadrant, ModuleWordsSurviveKillAndReinstall) {
     click(140, 300);            // fuel 1 to RUN
     click(300, 20);             // TO/GA on
     drag_through({{80, 200}});  // speed brake up
-    host_.kill(gauge_);
-    host_.install(gauge_, 0);
-    host_.initialize(gauge_);
+    kill();
+    place_again();
     host_.clear_key_events();
     update();
     EXPECT_EQ(shown(fuel_switch_1), 0.0);

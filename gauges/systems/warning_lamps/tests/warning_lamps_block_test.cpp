@@ -67,7 +67,7 @@ TEST_F(powered_annunciator, NothingIsWrittenToTheBlock) {
     for (int i = 0; i < 5; ++i) {
         update();
     }
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(before, block_words());
 }
 

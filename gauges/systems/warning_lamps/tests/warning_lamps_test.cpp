@@ -25,7 +25,7 @@ TEST_F(annunciator, HeaderRoutinesAndRegisteredVariable) {
     for (int i = 0; i < 3; ++i) {
         update();
     }
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(services(), (std::vector<std::string>{"element_list_update", "element_list_update", "element_list_update",
                                                     "mouse_list_unregister", "element_list_kill"}));
 }
@@ -178,10 +178,9 @@ TEST_F(annunciator, KillAndInitializeKeepPowerAndLamps) {
     update();
     update();
     ASSERT_EQ(lit_lamps(), std::vector<std::string>{"1/1"});
-    host_.kill(gauge_);
+    kill();
     EXPECT_EQ(lit_lamps(), std::vector<std::string>{"1/1"}) << "kill leaves the lamps as they were";
-    host_.install(gauge_, 0);
-    host_.initialize(gauge_);
+    place_again();
     host_.set_f64(149, 0.0);
     update();
     EXPECT_EQ(lit_lamps(), (std::vector<std::string>{"1/1", "1/2"})) << "power is still on from before the kill";
@@ -193,7 +192,7 @@ TEST_F(annunciator, UnloadingResetsPower) {
     update();
     update();
     ASSERT_TRUE(lit(0));
-    host_.kill(gauge_);
+    kill();
     reload();
     EXPECT_TRUE(lit(0)) << "as declared, nothing hidden";
     update();
