@@ -30,3 +30,24 @@ function(panel_add_test name)
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   endif()
 endfunction()
+
+# panel_sound_homes(<prefix> <tests...>)
+# For the tests of a panel that loads its sound from ".\Sound\" in the working folder: defines
+# <prefix>_SOUND_HOME, the folder where the build writes Sound\, and <prefix>_NO_SOUND_HOME, an empty
+# folder, as paths the build's host can change into, and builds the sounds first.
+function(panel_sound_homes prefix)
+  set(no_sound_dir ${CMAKE_CURRENT_BINARY_DIR}/no_sound)
+  file(MAKE_DIRECTORY ${no_sound_dir})
+  if(WIN32)
+    string(REPLACE "/" "\\\\" sound_home "Z:${PANEL_MODULE_DIR}")
+    string(REPLACE "/" "\\\\" no_sound_home "Z:${no_sound_dir}")
+  else()
+    set(sound_home "${PANEL_MODULE_DIR}")
+    set(no_sound_home "${no_sound_dir}")
+  endif()
+  foreach(t ${ARGN})
+    target_compile_definitions(${t} PRIVATE "${prefix}_SOUND_HOME=\"${sound_home}\""
+                                            "${prefix}_NO_SOUND_HOME=\"${no_sound_home}\"")
+    add_dependencies(${t} vidarado_sounds)
+  endforeach()
+endfunction()
