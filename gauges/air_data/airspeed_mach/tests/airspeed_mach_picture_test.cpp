@@ -9,7 +9,7 @@ using air_data_test::on_bearing;
 
 TEST_F(airspeed, PointersLozengeAndMarkersMeetTheirMarks) {
     ASSERT_TRUE(host_.master_create());
-    host_.master_write(offsetof(master_block, night_lighting), 0);
+    write_word(offsetof(master_block, night_lighting), 0);
     place();
     host::rgba_image dial = air_data_test::dial_picture(host_, module_, 101);
     point centre = element(pointer_day)->position;

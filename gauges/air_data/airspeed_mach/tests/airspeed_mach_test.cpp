@@ -241,7 +241,7 @@ TEST_F(airspeed_connected, MachWindowNeverExceedsItsFourCharacters) {
 TEST_F(airspeed_connected, NightSwapsThePairsAndPowerIsNotConsulted) {
     const int pairs[][2] = {{dial_day, dial_night}, {pointer_day, pointer_night}, {max_pointer_day, max_pointer_night}};
     const int both[] = {mach_window, lozenge, first_marker, first_marker + 1, first_marker + 2, first_marker + 3};
-    host_.master_write(power_word, 0);
+    write_word(power_word, 0);
     host_.set_f64(airspeed_token, 250);
     update();
     EXPECT_EQ(value(pointer_day), 250.0) << "unpowered, the pointer still reads";
@@ -249,7 +249,7 @@ TEST_F(airspeed_connected, NightSwapsThePairsAndPowerIsNotConsulted) {
         EXPECT_FALSE(hidden(day));
         EXPECT_TRUE(hidden(night));
     }
-    host_.master_write(night_word, 9);
+    write_word(night_word, 9);
     update();
     for (auto [day, night] : pairs) {
         EXPECT_TRUE(hidden(day));

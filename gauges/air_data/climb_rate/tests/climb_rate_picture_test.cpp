@@ -11,7 +11,7 @@ TEST_F(climb, NeedleMeetsItsMark) {
     ASSERT_TRUE(host_.master_create());
     place();
     for (int32_t lighting : {0, 1}) {
-        host_.master_write(offsetof(master_block, night_lighting), lighting);
+        write_word(offsetof(master_block, night_lighting), lighting);
         element_header* root = lighting != 0 ? night_ : day_;
         host::rgba_image dial = air_data_test::dial_picture(host_, module_, root->resource_id);
         auto* n = reinterpret_cast<needle_element*>(needle_of(root));

@@ -29,7 +29,7 @@ TEST_F(climb_connected, RoutinesWorkOnTheListsInOrder) {
     EXPECT_EQ(host_.service_calls()[2].extra, &day_dial->image->size);
 
     // night: update the day list, then take the lighting; generate and draw use it already
-    host_.master_write(night_word, 1);
+    write_word(night_word, 1);
     host_.clear_service_calls();
     update();
     host_.generate(gauge_, 5);
@@ -120,7 +120,7 @@ TEST_F(climb_connected, ChangeOfLightingDrawsTheNewListWithItsOwnLastNeedle) {
     EXPECT_EQ(host_.values(needle_of(night_)), nullptr) << "the night list was never updated";
 
     // Any non-zero word is night, 2 as well as 1.
-    host_.master_write(night_word, 2);
+    write_word(night_word, 2);
     host_.set_f64(vertical_speed_token, 2000);
     host_.frame();
     EXPECT_EQ(host_.plotted_root(gauge_), night_);
@@ -132,7 +132,7 @@ TEST_F(climb_connected, ChangeOfLightingDrawsTheNewListWithItsOwnLastNeedle) {
     EXPECT_EQ(value(needle_of(day_)), 2000.0);
 
     // Back to day: the day needle shows 2000, its last update, for one frame.
-    host_.master_write(night_word, 0);
+    write_word(night_word, 0);
     host_.set_f64(vertical_speed_token, -500);
     host_.frame();
     EXPECT_EQ(host_.plotted_root(gauge_), day_);

@@ -20,7 +20,7 @@ int light_pixels_in_window(const host::rgba_image& img, int x, int width) {
 
 TEST_F(altimeter, NeedleMeetsItsMarkAndTheDrumsShowDigits) {
     ASSERT_TRUE(host_.master_create());
-    host_.master_write(offsetof(master_block, night_lighting), 0);
+    write_word(offsetof(master_block, night_lighting), 0);
     place();
     host::rgba_image dial = air_data_test::dial_picture(host_, module_, 101);
     point centre = element(needle_day)->position;
@@ -46,7 +46,7 @@ TEST_F(altimeter, NeedleMeetsItsMarkAndTheDrumsShowDigits) {
 
 TEST_F(altimeter, FailureFlagCoversTheCounter) {
     ASSERT_TRUE(host_.master_create());
-    host_.master_write(offsetof(master_block, night_lighting), 0);
+    write_word(offsetof(master_block, night_lighting), 0);
     place();
     host_.set_i32(failure_token, 1);
     update();

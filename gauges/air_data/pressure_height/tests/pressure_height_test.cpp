@@ -264,7 +264,7 @@ TEST_F(altimeter_connected, FailureFlagFollowsTheLowWordInTheSameUpdate) {
     update();
     EXPECT_TRUE(hidden(flag_day));
     host_.set_i32(failure_token, 1);
-    host_.master_write(night_word, 3);
+    write_word(night_word, 3);
     update();
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_FALSE(hidden(flag_night));
@@ -281,7 +281,7 @@ TEST_F(altimeter_connected, NightShowsTheLitSetAndTheWindowsStay) {
         EXPECT_FALSE(hidden(i)) << i;
         EXPECT_TRUE(hidden(i + 1)) << i + 1;
     }
-    host_.master_write(night_word, 1);
+    write_word(night_word, 1);
     update();
     for (int i : day_set) {
         EXPECT_TRUE(hidden(i)) << i;
@@ -294,8 +294,8 @@ TEST_F(altimeter_connected, NightShowsTheLitSetAndTheWindowsStay) {
 TEST_F(altimeter_connected, WritesNothingIntoTheBlock) {
     std::vector<int32_t> before;
     for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        host_.master_write(offset, static_cast<int32_t>(offset * 7 + 1));
-        before.push_back(host_.master_read(offset));
+        write_word(offset, static_cast<int32_t>(offset * 7 + 1));
+        before.push_back(read_word(offset));
     }
     host_.set_f64(altitude_token, 5000);
     host_.set_i32(failure_token, 1);
@@ -304,7 +304,7 @@ TEST_F(altimeter_connected, WritesNothingIntoTheBlock) {
     update();
     std::vector<int32_t> after;
     for (uint32_t offset = 0; offset < master_block_size; offset += 4) {
-        after.push_back(host_.master_read(offset));
+        after.push_back(read_word(offset));
     }
     EXPECT_EQ(after, before);
 }

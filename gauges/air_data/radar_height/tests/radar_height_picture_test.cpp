@@ -11,7 +11,7 @@ using air_data_test::on_bearing;
 
 TEST_F(radar, NeedleAndIndexMeetTheirMarks) {
     ASSERT_TRUE(host_.master_create());
-    host_.master_write(offsetof(master_block, night_lighting), 0);
+    write_word(offsetof(master_block, night_lighting), 0);
     start(200);
     host::rgba_image dial = air_data_test::dial_picture(host_, module_, 101);
     for (double feet : {100.0, 300.0, 500.0, 1000.0, 2000.0}) {
@@ -35,7 +35,7 @@ TEST_F(radar, NeedleAndIndexMeetTheirMarks) {
 
 TEST_F(radar, LampAndFlagShowWhenSet) {
     ASSERT_TRUE(host_.master_create());
-    host_.master_write(offsetof(master_block, night_lighting), 0);
+    write_word(offsetof(master_block, night_lighting), 0);
     start(200);
     update_at_feet(100);
     update_at_feet(100);

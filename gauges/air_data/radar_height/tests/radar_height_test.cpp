@@ -195,7 +195,7 @@ TEST_P(height, FlagsAndLamp) {
         EXPECT_EQ(value(needle_night), value(needle_day));
         // the lamp, its block word and the day flag follow in the same update
         EXPECT_EQ(!hidden(dh_lamp_icon), c.lamp);
-        EXPECT_EQ(host_.master_read(dh_lamp_word), c.lamp ? 1 : 0);
+        EXPECT_EQ(read_word(dh_lamp_word), c.lamp ? 1 : 0);
         EXPECT_EQ(!hidden(flag_day), c.flag);
         // the needle's hiding and the night flag follow at the next update's step
         EXPECT_FALSE(hidden(needle_day));
@@ -227,7 +227,7 @@ TEST_F(radar_connected, OnGroundHoldsTheNeedleAtZeroLightsTheLampAndKeepsTheFlag
         EXPECT_EQ(value(needle_day), 0.0);
         EXPECT_EQ(as<needle_element>(needle_day)->var.value.f64, 0.0);
         EXPECT_FALSE(hidden(dh_lamp_icon)) << "lit even with a decision height of 0";
-        EXPECT_EQ(host_.master_read(dh_lamp_word), 1);
+        EXPECT_EQ(read_word(dh_lamp_word), 1);
         EXPECT_FALSE(hidden(flag_day)) << "the flag keeps its state";
         EXPECT_TRUE(hidden(needle_day)) << "the hiding keeps its state";
     }
@@ -239,7 +239,7 @@ TEST_F(radar_connected, OnGroundHoldsTheNeedleAtZeroLightsTheLampAndKeepsTheFlag
     EXPECT_TRUE(hidden(flag_day));
     EXPECT_FALSE(hidden(needle_day));
     EXPECT_TRUE(hidden(dh_lamp_icon)) << "setting 0 is below 328 feet";
-    EXPECT_EQ(host_.master_read(dh_lamp_word), 0);
+    EXPECT_EQ(read_word(dh_lamp_word), 0);
 }
 
 // ---- knob ----
@@ -278,11 +278,11 @@ TEST_P(knob, WalksTheLadderAndPublishesTheSetting) {
         const knob_case& c = GetParam();
         SCOPED_TRACE(std::to_string(c.from) + " " + c.clicks);
         start(c.from);
-        EXPECT_EQ(host_.master_read(decision_height_word), c.from) << "published at connection";
+        EXPECT_EQ(read_word(decision_height_word), c.from) << "published at connection";
         for (const char* k = c.clicks; *k != '\0'; ++k) {
             click(*k == 'u' ? knob_up_x : knob_down_x, knob_y);
         }
-        EXPECT_EQ(host_.master_read(decision_height_word), c.to);
+        EXPECT_EQ(read_word(decision_height_word), c.to);
         update();
         EXPECT_EQ(setting(), c.to);
         EXPECT_EQ(value(index_night), c.to);
@@ -298,11 +298,11 @@ TEST_F(radar_connected, KnobRepeatsWhileHeld) {
     for (int i = 0; i < 7; ++i) {
         repeat(knob_up_x, knob_y);
     }
-    EXPECT_EQ(host_.master_read(decision_height_word), 700);  // 450, 460 ... 500, 600, 700
+    EXPECT_EQ(read_word(decision_height_word), 700);  // 450, 460 ... 500, 600, 700
     for (int i = 0; i < 4; ++i) {
         repeat(knob_down_x, knob_y);
     }
-    EXPECT_EQ(host_.master_read(decision_height_word), 480);
+    EXPECT_EQ(read_word(decision_height_word), 480);
 }
 
 // ---- settings file ----
@@ -311,7 +311,7 @@ TEST_F(radar_connected, MissingFileKeepsTheDefaultAndKillWritesTheSetting) {
     start();
     update();
     EXPECT_EQ(setting(), 200);
-    EXPECT_EQ(host_.master_read(decision_height_word), 200);
+    EXPECT_EQ(read_word(decision_height_word), 200);
     EXPECT_FALSE(std::filesystem::exists(settings_file()));
     kill();
     EXPECT_EQ(settings_bytes(), std::string("\xC8\x00\x00\x00", 4));
@@ -319,7 +319,7 @@ TEST_F(radar_connected, MissingFileKeepsTheDefaultAndKillWritesTheSetting) {
 
 TEST_F(radar_connected, FileValueStandsFromTheFirstUpdate) {
     start(1000);
-    EXPECT_EQ(host_.master_read(decision_height_word), 1000);
+    EXPECT_EQ(read_word(decision_height_word), 1000);
     update();
     EXPECT_EQ(setting(), 1000);
     EXPECT_EQ(as<needle_element>(index_day)->var.value.f64, 1000.0);
@@ -333,7 +333,7 @@ TEST_P(out_of_range_file, TakenAsItStands) {
         start(v);
         update();
         EXPECT_EQ(setting(), v);
-        EXPECT_EQ(host_.master_read(decision_height_word), v);
+        EXPECT_EQ(read_word(decision_height_word), v);
         kill();
         std::optional<std::string> bytes = settings_bytes();
         ASSERT_TRUE(bytes.has_value());
@@ -378,7 +378,7 @@ TEST_F(radar_connected, EveryKillSavesAndASecondInitializeReadsNothing) {
     EXPECT_EQ(setting(), 800);
     // still connected to the block it only opened
     click(knob_down_x, knob_y);
-    EXPECT_EQ(host_.master_read(decision_height_word), 700);
+    EXPECT_EQ(read_word(decision_height_word), 700);
     kill();
     EXPECT_EQ(settings_bytes(), std::string("\xBC\x02\x00\x00", 4));  // 700
 }
@@ -387,27 +387,27 @@ TEST_F(radar_connected, EveryKillSavesAndASecondInitializeReadsNothing) {
 
 TEST_F(radar_connected, FoundBlockKeepsItsMarksAndStaysAfterKill) {
     start(300);
-    EXPECT_EQ(host_.master_read(offsetof(master_block, creation_mark_a)), 77);
-    EXPECT_EQ(host_.master_read(offsetof(master_block, creation_mark_b)), 78);
-    EXPECT_EQ(host_.master_read(decision_height_word), 300);
-    EXPECT_EQ(host_.master_read(dh_lamp_word), -7) << "not written before the first update";
+    EXPECT_EQ(read_word(offsetof(master_block, creation_mark_a)), 77);
+    EXPECT_EQ(read_word(offsetof(master_block, creation_mark_b)), 78);
+    EXPECT_EQ(read_word(decision_height_word), 300);
+    EXPECT_EQ(read_word(dh_lamp_word), -7) << "not written before the first update";
     update_at_feet(1000);
-    EXPECT_EQ(host_.master_read(dh_lamp_word), 0);
+    EXPECT_EQ(read_word(dh_lamp_word), 0);
     update_at_feet(200);
-    EXPECT_EQ(host_.master_read(dh_lamp_word), 1);
+    EXPECT_EQ(read_word(dh_lamp_word), 1);
     kill();
     // not released: the gauge placed again still writes the block
     place_gauge();
-    host_.master_write(dh_lamp_word, -7);
+    write_word(dh_lamp_word, -7);
     update_at_feet(1000);
-    EXPECT_EQ(host_.master_read(dh_lamp_word), 0);
+    EXPECT_EQ(read_word(dh_lamp_word), 0);
 }
 
 // ---- day and night ----
 
 TEST_F(radar_connected, NightShowsTheLitSetAndTheFlagsFollowOneUpdateLate) {
     start();
-    host_.master_write(night_word, 1);
+    write_word(night_word, 1);
     update_at_feet(2600);  // flag and hiding set by this update's callback
     EXPECT_FALSE(hidden(dial_night));
     EXPECT_TRUE(hidden(dial_day));
@@ -421,10 +421,10 @@ TEST_F(radar_connected, NightShowsTheLitSetAndTheFlagsFollowOneUpdateLate) {
     EXPECT_TRUE(hidden(needle_night));
     EXPECT_FALSE(hidden(flag_night));
     // any non-zero lighting word is night; back to day
-    host_.master_write(night_word, -5);
+    write_word(night_word, -5);
     update_at_feet(100);
     EXPECT_FALSE(hidden(dial_night));
-    host_.master_write(night_word, 0);
+    write_word(night_word, 0);
     update_at_feet(100);
     update_at_feet(100);
     EXPECT_FALSE(hidden(dial_day));

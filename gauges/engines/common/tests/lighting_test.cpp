@@ -43,17 +43,17 @@ class EngineLighting : public kit::gauge_test {
 TEST_F(EngineLighting, FirstUpdateAppliesThePairsAndAnyNonZeroWordMeansNight) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        host_.master_write(night_lighting, 1);
+        write_word(night_lighting, 1);
         engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         expect_pairs(g, shown::both, "as declared");
         g.update();
         expect_pairs(g, shown::night, "first update at night");
-        host_.master_write(night_lighting, 0);
+        write_word(night_lighting, 0);
         g.update();
         expect_pairs(g, shown::day, "lights off");
         for (int32_t word : {-1, INT32_MIN, INT32_MAX, 2}) {
-            host_.master_write(night_lighting, word);
+            write_word(night_lighting, word);
             g.update();
             expect_pairs(g, shown::night, "word " + std::to_string(word));
         }
@@ -64,20 +64,20 @@ TEST_F(EngineLighting, FirstUpdateAppliesThePairsAndAnyNonZeroWordMeansNight) {
 TEST_F(EngineLighting, PairsAreAppliedOnlyWhenTheWordChangesAlsoBetweenNonZeroValues) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        host_.master_write(night_lighting, 1);
+        write_word(night_lighting, 1);
         engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         g.update();
         show_both(g);
         g.update();
         expect_pairs(g, shown::both, "same word: not applied again");
-        host_.master_write(night_lighting, 2);
+        write_word(night_lighting, 2);
         g.update();
         expect_pairs(g, shown::night, "1 to 2: applied again");
         show_both(g);
         g.update();
         expect_pairs(g, shown::both, "2 again: not applied");
-        host_.master_write(night_lighting, 0);
+        write_word(night_lighting, 0);
         g.update();
         expect_pairs(g, shown::day, "2 to 0");
         host_.unload(g.module_);
@@ -87,16 +87,16 @@ TEST_F(EngineLighting, PairsAreAppliedOnlyWhenTheWordChangesAlsoBetweenNonZeroVa
 TEST_F(EngineLighting, AWordOf99AtTheFirstUpdateLeavesBothCopiesVisible) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        host_.master_write(night_lighting, 99);
+        write_word(night_lighting, 99);
         engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         g.update();
         g.update();
         expect_pairs(g, shown::both, "99 counts as already applied");
-        host_.master_write(night_lighting, 0);
+        write_word(night_lighting, 0);
         g.update();
         expect_pairs(g, shown::day, "99 to 0");
-        host_.master_write(night_lighting, 99);
+        write_word(night_lighting, 99);
         g.update();
         expect_pairs(g, shown::night, "0 to 99");
         host_.unload(g.module_);
@@ -106,7 +106,7 @@ TEST_F(EngineLighting, AWordOf99AtTheFirstUpdateLeavesBothCopiesVisible) {
 TEST_F(EngineLighting, TheLastAppliedWordSurvivesKillButNotAReload) {
     for (const build& b : builds) {
         SCOPED_TRACE(b.module);
-        host_.master_write(night_lighting, 1);
+        write_word(night_lighting, 1);
         engine_gauge g = place_engine(host_, b.module);
         ASSERT_NE(g.day_needle, nullptr);
         g.update();

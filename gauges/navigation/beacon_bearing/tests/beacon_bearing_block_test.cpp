@@ -22,7 +22,7 @@ TEST_F(adf_connected, NightLightingShowsTheNightCopies) {
     update();
     for (int32_t night : {1, 0, -1, 0}) {
         SCOPED_TRACE(night);
-        host_.master_write(offsetof(master_block, night_lighting), night);
+        write_word(offsetof(master_block, night_lighting), night);
         update();
         for (int i : {face_day, card_day, needle_day}) {
             EXPECT_EQ(hidden(i), night != 0) << i;
@@ -33,8 +33,8 @@ TEST_F(adf_connected, NightLightingShowsTheNightCopies) {
         EXPECT_FALSE(hidden(warning_flag));
     }
     // the panel's power word plays no part
-    host_.master_write(offsetof(master_block, panel_power), 0);
-    host_.master_write(offsetof(master_block, night_lighting), 1);
+    write_word(offsetof(master_block, panel_power), 0);
+    write_word(offsetof(master_block, night_lighting), 1);
     host_.set_f64(39, -90.0);
     host_.set_f64(20, 2.0);
     update();

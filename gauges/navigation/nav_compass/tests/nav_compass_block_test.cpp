@@ -42,7 +42,7 @@ TEST_F(hsi_connected, ReadoutsFollowAvionicsPowerOneUpdateLate) {
     EXPECT_EQ(text(right_readout), "");
     EXPECT_FALSE(hidden(left_readout));
     // the panel's own power word does not count; any non-zero avionics word does
-    host_.master_write(offsetof(master_block, panel_power), 0);
+    write_word(offsetof(master_block, panel_power), 0);
     avionics(-7);
     update();
     update();

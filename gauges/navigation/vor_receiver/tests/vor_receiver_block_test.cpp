@@ -45,7 +45,7 @@ TEST_F(radio_connected, AvionicsPowerGatesTunesAndIdent) {
     EXPECT_EQ(events(), (raised{{ident_on_event, 0}, {ident_off_event, 0}}));
 
     // any non-zero word powers the radio; the panel's power word does not count
-    host_.master_write(offsetof(master_block, panel_power), 0);
+    write_word(offsetof(master_block, panel_power), 0);
     avionics(INT32_MIN);
     update();
     host_.clear_key_events();
@@ -74,7 +74,7 @@ TEST_F(radio_connected, DarkFaceReplacesTheFaceAndLeavesTextAndLevers) {
     }
     // night lighting alone does not darken the radio
     dark(0);
-    host_.master_write(offsetof(master_block, night_lighting), 1);
+    write_word(offsetof(master_block, night_lighting), 1);
     update();
     EXPECT_FALSE(hidden(face));
     EXPECT_TRUE(hidden(dark_face));

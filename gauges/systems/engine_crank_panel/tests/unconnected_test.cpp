@@ -71,7 +71,7 @@ TEST(CrankWithoutBlock, ABlockCreatedLaterIsNotLookedForAgain) {
 #endif
     p.click_start(1);
     EXPECT_EQ(p.take_events(), raised{});
-    EXPECT_EQ(p.host_.master_read(static_cast<uint32_t>(offsetof(master_block, start_permit) + 4)), 1);
+    EXPECT_EQ(p.read_word(offsetof(master_block, start_permit) + 4), 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(powered_annunciator, PanelPowerOffDarkensEveryLampWhateverItsVariable) {
     update();
     update();
     EXPECT_TRUE(lit_lamps().empty());
-    host_.master_write(offsetof(master_block, night_lighting), 1);
+    write_word(offsetof(master_block, night_lighting), 1);
     update();
     EXPECT_TRUE(lit_lamps().empty()) << "the lighting word does not power the lamps";
 }
