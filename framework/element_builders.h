@@ -2,7 +2,7 @@
 // a needle's own copy of its table, the mouse rows and the gauge header. They set the fields the
 // gauge owns; every field that belongs to the host stays 0.
 //
-// An element is declared in two parts: its header (element_spec: picture, place, offset point,
+// An element is declared in two parts: its header (header_fields: picture, place, offset point,
 // image flags, children, failures) and what its kind adds (sources, table, text style), each a
 // small struct meant for designated initialisers:
 //
@@ -32,7 +32,7 @@ constexpr module_var var_of(int32_t token) {
 // An element's header: its picture (resource id), its top-left place on the gauge, its offset
 // point (a needle's or sprite's pivot on its picture), image flags, the list of elements that
 // follow it, its failure list, and the word the host reads on a list's root.
-struct element_spec {
+struct header_fields {
     int32_t id = 0;
     place at = {0, 0};
     place offset = {0, 0};
@@ -42,9 +42,9 @@ struct element_spec {
     uint32_t root_word = 0;
 };
 
-// A spec shared by the copies of one element (day and night, or a row of lamps), with each copy's
-// own picture, flags and following list.
-constexpr element_spec copy_of(element_spec shared, int32_t id, uint32_t flags, element_header** next) {
+// The header fields shared by the copies of one element (day and night, or a row of lamps), with
+// each copy's own picture, flags and following list.
+constexpr header_fields copy_of(header_fields shared, int32_t id, uint32_t flags, element_header** next) {
     shared.id = id;
     shared.flags = flags;
     shared.next = next;
@@ -52,7 +52,7 @@ constexpr element_spec copy_of(element_spec shared, int32_t id, uint32_t flags, 
 }
 
 // The header of an element of this module's gauge.
-constexpr element_header header_of(int32_t kind, const element_spec& e) {
+constexpr element_header header_of(int32_t kind, const header_fields& e) {
     element_header h{};
     h.kind = kind;
     h.resource_id = e.id;
@@ -68,7 +68,7 @@ constexpr element_header header_of(int32_t kind, const element_spec& e) {
 
 // ---- static image ----
 
-constexpr static_image_element static_image(const element_spec& e) {
+constexpr static_image_element static_image(const header_fields& e) {
     return {header_of(element_static_image, e), nullptr, {0, 0, 0, 0}};
 }
 
@@ -111,7 +111,7 @@ constexpr table_rows rows_of(needle_table<N>& table) {
     return {table.rows, static_cast<int32_t>(N)};
 }
 
-constexpr needle_element needle(const element_spec& e, const needle_source& s, table_rows table = {}) {
+constexpr needle_element needle(const header_fields& e, const needle_source& s, table_rows table = {}) {
     return {header_of(element_needle, e),
             var_of(s.token),
             s.callback,
@@ -124,7 +124,7 @@ constexpr needle_element needle(const element_spec& e, const needle_source& s, t
 }
 
 template <size_t N>
-constexpr needle_element needle(const element_spec& e, const needle_source& s, needle_table<N>& table) {
+constexpr needle_element needle(const header_fields& e, const needle_source& s, needle_table<N>& table) {
     return needle(e, s, rows_of(table));
 }
 
@@ -137,7 +137,7 @@ struct scaled_source {
     double scale = 0.0;
 };
 
-constexpr slider_element slider(const element_spec& e, const scaled_source& x, const scaled_source& y) {
+constexpr slider_element slider(const header_fields& e, const scaled_source& x, const scaled_source& y) {
     return {header_of(element_slider, e),
             var_of(x.token),
             x.callback,
@@ -157,7 +157,7 @@ struct ranged_source {
     double max = 0.0;
 };
 
-constexpr moving_image_element moving_image(const element_spec& e, const ranged_source& x, const ranged_source& y) {
+constexpr moving_image_element moving_image(const header_fields& e, const ranged_source& x, const ranged_source& y) {
     return {header_of(element_moving_image, e),
             var_of(x.token),
             x.callback,
@@ -177,7 +177,7 @@ struct sprite_texture {
     int32_t setting = 0;
 };
 
-constexpr sprite_element sprite(const element_spec& e, const scaled_source& x, const scaled_source& y,
+constexpr sprite_element sprite(const header_fields& e, const scaled_source& x, const scaled_source& y,
                                 const scaled_source& rotation, const sprite_texture& texture) {
     return {header_of(element_sprite, e),
             var_of(x.token),
@@ -198,7 +198,7 @@ constexpr sprite_element sprite(const element_spec& e, const scaled_source& x, c
 
 // ---- icon ----
 
-constexpr icon_element icon(const element_spec& e, int32_t token, element_callback callback, int32_t pictures = 1) {
+constexpr icon_element icon(const header_fields& e, int32_t token, element_callback callback, int32_t pictures = 1) {
     return {header_of(element_icon, e), var_of(token), callback, {}, pictures, {}};
 }
 
@@ -224,10 +224,10 @@ struct string_source {
 };
 
 // A text window has no picture: its header takes resource id -1 and image flags 6 whatever the
-// spec says; the host owns the text buffer.
-constexpr string_element string_window(const element_spec& e, const text_style& style, const string_source& source) {
+// fields given say; the host owns the text buffer.
+constexpr string_element string_window(const header_fields& e, const text_style& style, const string_source& source) {
     string_element s{};
-    element_spec window = e;
+    header_fields window = e;
     window.id = -1;
     window.flags = 6;
     s.header = header_of(element_string, window);

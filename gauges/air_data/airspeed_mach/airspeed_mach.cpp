@@ -124,10 +124,10 @@ constinit auto marker_table_195 = needle_table_of(speed_table);
 constinit auto marker_table_245 = needle_table_of(speed_table);
 
 // The airspeed and maximum-speed pointers turn about the same pivot, as do the four markers.
-constexpr element_spec pointer(int32_t id, uint32_t flags, failure_row* failures, element_header** next) {
+constexpr header_fields pointer(int32_t id, uint32_t flags, failure_row* failures, element_header** next) {
     return {.id = id, .at = dial_centre, .offset = pointer_pivot, .flags = flags, .next = next, .failures = failures};
 }
-constexpr element_spec marker(element_header** next) {
+constexpr header_fields marker(element_header** next) {
     return {.id = marker_id, .at = dial_centre, .offset = marker_pivot, .flags = 3, .next = next};
 }
 constexpr needle_source pointer_source(int32_t token, element_callback callback) {

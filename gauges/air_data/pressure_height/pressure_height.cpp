@@ -190,7 +190,7 @@ constinit auto altitude_table_night = needle_table_of(altitude_table);
 constexpr needle_source altitude_source = {
     .token = altitude_token, .callback = altitude_needle_callback, .second = needle_second, .setting = needle_setting};
 
-constexpr element_spec altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
+constexpr header_fields altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
 
 // A drum: fixed sideways (X range 0 to 0, token 0), the altitude on Y.
 constexpr moving_image_element drum(int32_t strip_id, int32_t x, uint32_t image_flags, element_callback y_callback,

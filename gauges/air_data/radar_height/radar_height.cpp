@@ -227,8 +227,8 @@ constinit auto dh_table_night = needle_table_of(decision_height_table);
 constinit auto altitude_table_day = needle_table_of(radio_altitude_table);
 constinit auto altitude_table_night = needle_table_of(radio_altitude_table);
 
-constexpr element_spec dh_index = {.at = dh_index_place, .offset = dh_index_pivot, .failures = needle_failures};
-constexpr element_spec altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
+constexpr header_fields dh_index = {.at = dh_index_place, .offset = dh_index_pivot, .failures = needle_failures};
+constexpr header_fields altitude_needle = {.at = needle_place, .offset = needle_pivot, .failures = needle_failures};
 constexpr needle_source dh_index_source = {
     .callback = dh_index_callback, .second = dh_index_second, .setting = needle_setting};
 constexpr needle_source altitude_source = {

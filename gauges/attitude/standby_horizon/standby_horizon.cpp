@@ -62,7 +62,7 @@ constinit failure_row failures[] = {
     {0, 0, 0},
 };
 
-constexpr element_spec ball_sprite = {.at = sprite_place, .offset = ball_centre, .failures = failures};
+constexpr header_fields ball_sprite = {.at = sprite_place, .offset = ball_centre, .failures = failures};
 
 constexpr scaled_source bank = {.token = placeholder_token, .callback = ball_bank_callback, .scale = rotation_scale};
 

@@ -82,7 +82,7 @@ constexpr sprite_element card(int32_t id, uint32_t flags, element_header** next)
         {.scale = card_texture_scale, .setting = card_sprite_setting});
 }
 
-constexpr element_spec bearing_needle = {.at = needle_place, .offset = needle_offset, .failures = shared_failures};
+constexpr header_fields bearing_needle = {.at = needle_place, .offset = needle_offset, .failures = shared_failures};
 
 constexpr needle_source bearing = {.token = bearing_token, .callback = bearing_needle_angle, .second = needle_second};
 

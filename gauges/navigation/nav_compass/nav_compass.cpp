@@ -205,8 +205,8 @@ constexpr sprite_element deviation_bar(int32_t id, uint32_t flags, element_heade
                   {.scale = deviation_texture_scale, .setting = deviation_sprite_setting});
 }
 
-constexpr element_spec pointer(int32_t id, place offset, uint32_t flags, element_header** next,
-                               failure_row* failures = nullptr) {
+constexpr header_fields pointer(int32_t id, place offset, uint32_t flags, element_header** next,
+                                failure_row* failures = nullptr) {
     return {.id = id, .at = pivot, .offset = offset, .flags = flags, .next = next, .failures = failures};
 }
 
