@@ -3,10 +3,15 @@
 
 #include <cstdint>
 
+// Whether value, truncated toward zero, lies in the int32 range: false for NaN and infinities.
+inline bool has_int32_part(double value) {
+    return value > -2147483649.0 && value < 2147483648.0;
+}
+
 // Truncates toward zero to a 32-bit integer. NaN, infinities and values outside the int32 range
 // give INT32_MIN, as the x86 conversion instruction does; the plain cast would be undefined.
 inline int32_t trunc_to_int32(double value) {
-    if (!(value > -2147483649.0 && value < 2147483648.0)) {
+    if (!has_int32_part(value)) {
         return INT32_MIN;
     }
     return static_cast<int32_t>(value);

@@ -7,6 +7,7 @@
 
 #include "framework/gauge_records.h"
 #include "framework/numeric.h"
+#include "platform/win32.h"
 
 // The buffer that wsprintfA formats into: it writes at most 1024 characters.
 constexpr int32_t format_buffer_size = 1025;
@@ -15,7 +16,7 @@ constexpr int32_t format_buffer_size = 1025;
 // and values outside the range give false and leave *part alone: the range is checked before the
 // conversion, which would otherwise be undefined.
 inline bool int32_part(double v, int32_t* part) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) {
+    if (!has_int32_part(v)) {
         return false;
     }
     *part = static_cast<int32_t>(v);
@@ -49,4 +50,17 @@ inline void show_text(string_element* window, const char* text, const char* dash
     } else {
         show_dashes(window, dashes);
     }
+}
+
+// Shows the integer part of value in format (one int conversion, as wsprintfA takes it) where the
+// part exists in 32 bits and its text fits the window; the window's dashes otherwise.
+inline void show_int32_text(string_element* window, const char* format, double value, const char* dashes) {
+    int32_t n = 0;
+    if (!int32_part(value, &n)) {
+        show_dashes(window, dashes);
+        return;
+    }
+    char text[format_buffer_size];
+    wsprintfA(text, format, n);
+    show_text(window, text, dashes);
 }

@@ -111,14 +111,7 @@ double GAUGE_CALL failure_cover_callback(module_var* var) {
 // The setting in millibars as a signed integer ("%d"). A value without a 32-bit integer part, or
 // one whose text does not fit the window, shows dashes.
 double GAUGE_CALL baro_mb_callback(double value) {
-    int32_t millibars = 0;
-    if (!int32_part(value, &millibars)) {
-        show_dashes(&millibar_window, millibar_dashes);
-        return value;
-    }
-    char text[format_buffer_size];
-    wsprintfA(text, "%d", millibars);
-    show_text(&millibar_window, text, millibar_dashes);
+    show_int32_text(&millibar_window, "%d", value, millibar_dashes);
     return value;
 }
 

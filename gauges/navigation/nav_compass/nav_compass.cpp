@@ -92,14 +92,7 @@ void show_readout(string_element* readout, double v) {
         write_element_text(readout->text, readout->char_count, "");
         return;
     }
-    int32_t n = 0;
-    if (!int32_part(v, &n)) {
-        show_dashes(readout, "---");
-        return;
-    }
-    char text[format_buffer_size];
-    wsprintfA(text, "%3d", n);
-    show_text(readout, text, "---");
+    show_int32_text(readout, "%3d", v, "---");
 }
 
 double GAUGE_CALL left_readout_text(double value) {
