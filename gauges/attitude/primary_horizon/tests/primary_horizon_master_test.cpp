@@ -122,6 +122,20 @@ struct inputs {
     int32_t bias = 0;
 };
 
+// Approach mode: below the target, the glide-slope signal and modes 103 and 112 on, 108 off.
+inputs approach_inputs(double deviation, int32_t bias = 0) {
+    inputs in;
+    in.altitude = 3000;
+    in.target = 1000;
+    in.gs_signal = 1;
+    in.mode_103 = 1;
+    in.mode_112 = 1;
+    in.mode_108 = 0;
+    in.gs_deviation = deviation;
+    in.bias = bias;
+    return in;
+}
+
 class director : public primary_with_master {
  protected:
     void set(const inputs& in) {
@@ -154,18 +168,6 @@ struct pitch_case {
 };
 
 TEST_F(director, PitchCommandAsTabled) {
-    auto approach = [](double deviation, int32_t bias = 0) {
-        inputs in;
-        in.altitude = 3000;
-        in.target = 1000;
-        in.gs_signal = 1;
-        in.mode_103 = 1;
-        in.mode_112 = 1;
-        in.mode_108 = 0;
-        in.gs_deviation = deviation;
-        in.bias = bias;
-        return in;
-    };
     auto altitude = [](double difference, int32_t bias = 0) {
         inputs in;
         in.altitude = 5000;
@@ -177,9 +179,9 @@ TEST_F(director, PitchCommandAsTabled) {
     no_target.target = 0;
     no_target.altitude = 3000;
     no_target.bias = 3;
-    inputs approach_but_108 = approach(-8);
+    inputs approach_but_108 = approach_inputs(-8);
     approach_but_108.mode_108 = 1;
-    inputs approach_but_signal = approach(-8);
+    inputs approach_but_signal = approach_inputs(-8);
     approach_but_signal.gs_signal = 0.5;
     const pitch_case cases[] = {
         {"150 above", altitude(150), 11.25},
@@ -192,10 +194,10 @@ TEST_F(director, PitchCommandAsTabled) {
         {"target 0 with a bias of 3", no_target, 3},
         {"bias 10 on 15", altitude(300, 10), 25},
         {"bias -10 on -15", altitude(-300, -10), -25},
-        {"approach, deviation -8", approach(-8), 0},
-        {"approach, deviation 20", approach(20), -15},
-        {"approach, deviation 6.5", approach(6.5), -6.5},
-        {"approach, deviation 20, bias -10", approach(20, -10), -25},
+        {"approach, deviation -8", approach_inputs(-8), 0},
+        {"approach, deviation 20", approach_inputs(20), -15},
+        {"approach, deviation 6.5", approach_inputs(6.5), -6.5},
+        {"approach, deviation 20, bias -10", approach_inputs(20, -10), -25},
         {"approach mode off by 108", approach_but_108, -15},
         {"approach mode off by the signal", approach_but_signal, -15},
     };
@@ -503,16 +505,10 @@ TEST_F(director, ABadSampleLeavesTheBarsFollowingTheNextCommands) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     inputs heading_mode;
-    heading_mode.selected = 2;  // roll command 4
-    inputs approach;
-    approach.altitude = 3000;
-    approach.target = 1000;
-    approach.gs_signal = 1;
-    approach.mode_103 = 1;
-    approach.mode_112 = 1;
+    heading_mode.selected = 2;             // roll command 4
+    inputs approach = approach_inputs(2);  // pitch command -2
     approach.to_from = 1;
-    approach.gs_deviation = 2;  // pitch command -2
-    approach.course = 3;        // roll command 6
+    approach.course = 3;  // roll command 6
     struct bad_case {
         const char* what;
         const inputs* mode;
