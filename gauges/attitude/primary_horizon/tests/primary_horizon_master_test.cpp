@@ -322,14 +322,7 @@ TEST_F(director, DeployAndStowTimings) {
 // A change of command while deployed replaces the ramp by a step-2 ramp from the last target.
 TEST_F(director, RetargetStartsFromTheLastTarget) {
     // Approach mode with a bias of 10 gives the fractional commands: 10 less the deviation.
-    inputs in;
-    in.altitude = 3000;
-    in.target = 1000;
-    in.gs_signal = 1;
-    in.mode_103 = 1;
-    in.mode_112 = 1;
-    in.gs_deviation = 5;
-    in.bias = 10;
+    inputs in = approach_inputs(5, 10);
     set(in);
     settle();
     ASSERT_EQ(pitch_bar_out(), 5.0);
