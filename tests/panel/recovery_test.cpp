@@ -1,11 +1,16 @@
-// Every shipped module, from a fresh load, gets one hostile value in one of the inputs it reads (a
-// variable, or a word of the master block) for one update, and then sane updates. Afterwards every
-// value it hands the host must be a finite number and every text window must show either a number
-// or dashes: one bad sample never leaves a gauge broken. A value that is not a number, held for a
-// while, must also leave the gauge at rest: nothing may run away while the reading stays bad. At
-// every update the windows show no "nan", "inf", cut-off sign or text longer than their count.
+// Every shipped module, from a fresh load in each of its sane frames (all inputs zero; the gear
+// panel also on the ground and in flight with its gear down), gets one hostile value in one of the
+// inputs it reads (a variable, or a word of the master block) for one update, and then sane
+// updates. A sample that is not a number (NaN, an infinity) leaves no trace at all: afterwards the
+// gauge hands the host exactly what the same run without that sample shows (a needle that lags
+// behind its reading has converged to it). After a finite sample out of range, which may rightly
+// latch, every value must be a finite number and every text window must show a number or dashes.
+// A value that is not a number, held for a while, must also leave the gauge at rest: nothing may
+// run away while the reading stays bad. At every update the windows show no "nan", "inf", cut-off
+// sign or text longer than their count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -14,8 +19,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gauges/systems/undercarriage_panel/undercarriage_panel_layout.h"
 #include "host/panel_host.h"
 #include "module_list.h"
 
@@ -33,6 +40,50 @@ const int32_t hostile_words[] = {INT32_MIN, INT32_MAX, -1, 2};
 constexpr int warm_up_updates = 5;
 constexpr int held_updates = 12;
 constexpr int sane_updates = 40;
+// Further sane updates a lagging needle may take to converge on its reading.
+constexpr int converging_updates = 2000;
+
+// A sane frame: every input the module reads is 0 but those named here.
+struct sane_frame {
+    std::string module;
+    std::string name;
+    std::vector<std::pair<int32_t, double>> inputs;
+};
+
+void PrintTo(const sane_frame& f, std::ostream* os) {
+    *os << f.module << " (" << f.name << ")";
+}
+
+std::vector<sane_frame> gear_frames() {
+    using namespace undercarriage_panel_layout;
+    const double down = leg_down;
+    return {
+        {"undercarriage_panel",
+         "in_flight_gear_down",
+         {{handle_token, down}, {leg_tokens[0], down}, {leg_tokens[1], down}, {leg_tokens[2], down}}},
+        {"undercarriage_panel",
+         "on_the_ground",
+         {{on_ground_token, 1.0},
+          {handle_token, down},
+          {leg_tokens[0], down},
+          {leg_tokens[1], down},
+          {leg_tokens[2], down}}},
+    };
+}
+
+// Every shipped module with all inputs zero, and the frames some modules need besides.
+std::vector<sane_frame> frames_of(const std::vector<std::string>& modules) {
+    std::vector<sane_frame> out;
+    for (const std::string& m : modules) {
+        out.push_back({m, "zero", {}});
+        for (const sane_frame& f : gear_frames()) {
+            if (m == f.module) {
+                out.push_back(f);
+            }
+        }
+    }
+    return out;
+}
 
 // The words the master module writes, and those the panel's own gauges write.
 struct block_word {
@@ -110,15 +161,49 @@ struct handed {
         }
         return true;
     }
+    // The same hidden bits and texts, and every value equal to `want`'s within a hair: a lagging
+    // needle comes as close as its arithmetic lets it. Says what differs first.
+    bool converged_to(const handed& want, std::string* why) const {
+        if (values.size() != want.values.size() || hidden.size() != want.hidden.size() ||
+            texts.size() != want.texts.size()) {
+            *why = "a different number of values";
+            return false;
+        }
+        for (size_t i = 0; i < hidden.size(); ++i) {
+            if (hidden[i] != want.hidden[i]) {
+                *why = "element " + std::to_string(i) + (hidden[i] ? " hidden" : " shown");
+                return false;
+            }
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i] != want.texts[i]) {
+                *why = "text " + std::to_string(i) + " \"" + texts[i] + "\", not \"" + want.texts[i] + "\"";
+                return false;
+            }
+        }
+        for (size_t i = 0; i < values.size(); ++i) {
+            const double tolerance = 1e-9 * std::max(1.0, std::fabs(want.values[i]));
+            if (!(std::fabs(values[i] - want.values[i]) <= tolerance)) {
+                std::ostringstream s;
+                s << "value " << i << " is " << values[i] << ", not " << want.values[i];
+                *why = s.str();
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
-class Recovery : public ::testing::TestWithParam<std::string> {
+class Recovery : public ::testing::TestWithParam<sane_frame> {
  protected:
     void SetUp() override {
         ASSERT_TRUE(h_.master_create());
         discover();
     }
     void TearDown() override { h_.master_close(); }
+
+    const std::string& module_name() const { return GetParam().module; }
+    std::string where() const { return module_name() + " (" + GetParam().name + ")"; }
 
     // Everything the module reads: the tokens of its element and standalone records, and those of
     // every record it looks up.
@@ -140,13 +225,16 @@ class Recovery : public ::testing::TestWithParam<std::string> {
         for (int32_t t : tokens_) {
             h_.set_f64(t, 0.0);
         }
+        for (auto [token, value] : GetParam().inputs) {
+            h_.set_f64(token, value);
+        }
     }
 
     // A fresh load with sane inputs, a few updates in.
     void start() {
         sane();
         h_.clear_service_calls();
-        module_ = h_.load(GetParam());
+        module_ = h_.load(module_name());
         gauge_ = h_.place(module_);
         updates(warm_up_updates);
     }
@@ -173,6 +261,15 @@ class Recovery : public ::testing::TestWithParam<std::string> {
         return out;
     }
 
+    // What the gauge shows after the same run with no bad sample in it.
+    handed undisturbed() {
+        start();
+        updates(1 + sane_updates);
+        handed out = now();
+        stop();
+        return out;
+    }
+
     // Every updated text window follows the rule.
     void expect_texts_follow_rule(const std::string& when) const {
         for (element_header* e : elements()) {
@@ -182,7 +279,7 @@ class Recovery : public ::testing::TestWithParam<std::string> {
             }
             std::string why;
             EXPECT_TRUE(text_follows_rule(v->text, reinterpret_cast<string_element*>(e)->char_count, &why))
-                << GetParam() << ", " << when << ": window shows \"" << v->text << "\": " << why;
+                << where() << ", " << when << ": window shows \"" << v->text << "\": " << why;
         }
     }
 
@@ -190,13 +287,27 @@ class Recovery : public ::testing::TestWithParam<std::string> {
         const handed out = now();
         for (size_t i = 0; i < out.values.size(); ++i) {
             EXPECT_TRUE(std::isfinite(out.values[i]))
-                << GetParam() << ", " << when << ": value " << i << " is " << out.values[i];
+                << where() << ", " << when << ": value " << i << " is " << out.values[i];
         }
         expect_texts_follow_rule(when);
     }
 
+    // The gauge shows what the undisturbed run shows; a lagging needle may take further sane
+    // updates to get there, but must converge.
+    void expect_as_undisturbed(const std::string& when, const handed& want) {
+        std::string why;
+        for (int i = 0; !now().converged_to(want, &why); ++i) {
+            if (i == converging_updates) {
+                ADD_FAILURE() << where() << ", " << when << ": not as without the sample: " << why;
+                return;
+            }
+            h_.frame();
+        }
+    }
+
     // From a fresh load: one update with the input spoiled, then sane updates.
-    void one_bad_update(const std::string& when, const std::function<void()>& spoil) {
+    void one_bad_update(const std::string& when, const std::function<void()>& spoil,
+                        const handed* undisturbed_run = nullptr) {
         start();
         spoil();
         h_.frame();
@@ -204,6 +315,9 @@ class Recovery : public ::testing::TestWithParam<std::string> {
         sane();
         updates(sane_updates);
         expect_recovered(when + ", then sane");
+        if (undisturbed_run != nullptr) {
+            expect_as_undisturbed(when + ", then sane", *undisturbed_run);
+        }
         stop();
     }
 
@@ -230,16 +344,20 @@ TEST_P(Recovery, SaneInputsGiveFiniteValuesAndRestingGauge) {
     updates(held_updates);
     const handed before = now();
     h_.frame();
-    EXPECT_TRUE(before == now()) << GetParam() << " is not at rest with steady sane inputs";
+    EXPECT_TRUE(before == now()) << where() << " is not at rest with steady sane inputs";
     expect_recovered("sane inputs");
     stop();
 }
 
+// One sample that is not a number leaves the gauge as if it had never come; a finite one out of
+// range leaves it whole.
 TEST_P(Recovery, OneHostileVariableLeavesNoTrace) {
+    const handed want = undisturbed();
     for (int32_t token : tokens_) {
         const std::string name = "token " + std::to_string(token);
         for (double x : hostile_f64) {
-            one_bad_update(name + " = " + describe(x), [&] { h_.set_f64(token, x); });
+            one_bad_update(
+                name + " = " + describe(x), [&] { h_.set_f64(token, x); }, std::isfinite(x) ? nullptr : &want);
         }
         for (int32_t x : hostile_i32) {
             one_bad_update(name + " = int " + std::to_string(x), [&] { h_.set_i32(token, x); });
@@ -267,7 +385,7 @@ TEST_P(Recovery, ABadReadingHeldLeavesTheGaugeAtRest) {
             updates(held_updates);
             const handed before = now();
             h_.frame();
-            EXPECT_TRUE(before == now()) << GetParam() << ", " << when << ": still moving";
+            EXPECT_TRUE(before == now()) << where() << ", " << when << ": still moving";
             expect_texts_follow_rule(when);
             sane();
             updates(sane_updates);
@@ -277,7 +395,7 @@ TEST_P(Recovery, ABadReadingHeldLeavesTheGaugeAtRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panel, Recovery, ::testing::ValuesIn(module_names(PANEL_SHIPPED_LIST)),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Panel, Recovery, ::testing::ValuesIn(frames_of(module_names(PANEL_SHIPPED_LIST))),
+                         [](const auto& info) { return info.param.module + "_" + info.param.name; });
 
 }  // namespace

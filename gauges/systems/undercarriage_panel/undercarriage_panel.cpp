@@ -103,10 +103,8 @@ int32_t GAUGE_CALL gear_off_click(mouse_position*, uint32_t) {
 // ---- the lever knobs ----
 
 // Watches the handle: a change in flight starts a lever move towards it; a change on the ground is
-// answered with gear down and flips the lever, after which the watch rests for one call. The lever
-// then travels a step towards the handle, and the red knob shows while the warning holds.
-double GAUGE_CALL gear_lever_position(module_var*) {
-    const double handle = refreshed(handle_var);
+// answered with gear down and flips the lever, after which the watch rests for one call.
+void watch_handle(double handle) {
     if (expected_handle == handle || handle_watch == 0) {
         handle_watch = 1;
     } else if (!on_ground()) {
@@ -125,22 +123,36 @@ double GAUGE_CALL gear_lever_position(module_var*) {
             gear_warning = 1;
         }
     }
-    // A handle that is not a finite number is neither below nor above the lever: the lever stays
-    // where it is until a number comes back.
-    if (gear_lever != handle && lever_move == lever_travelling && std::isfinite(handle)) {
-        if (gear_lever < handle) {
-            gear_lever += lever_step;
-            if (gear_lever > handle) {
-                gear_lever = handle;
-                lever_move = lever_arrived_rising;
-            }
-        } else if (gear_lever > handle) {
-            gear_lever -= lever_step;
-            if (gear_lever < handle) {
-                gear_lever = handle;
-                lever_move = lever_arrived_falling;
-            }
+}
+
+// While a move is on, the lever steps towards the handle and stops on it.
+void travel_towards(double handle) {
+    if (gear_lever == handle || lever_move != lever_travelling) {
+        return;
+    }
+    if (gear_lever < handle) {
+        gear_lever += lever_step;
+        if (gear_lever > handle) {
+            gear_lever = handle;
+            lever_move = lever_arrived_rising;
         }
+    } else {
+        gear_lever -= lever_step;
+        if (gear_lever < handle) {
+            gear_lever = handle;
+            lever_move = lever_arrived_falling;
+        }
+    }
+}
+
+// A handle that is not a finite number is no sample at all: the watch neither takes it for a
+// change nor re-arms on it, and the lever, neither below nor above it, stays where it is. The next
+// finite handle is compared with the last finite one. The red knob shows while the warning holds.
+double GAUGE_CALL gear_lever_position(module_var*) {
+    const double handle = refreshed(handle_var);
+    if (std::isfinite(handle)) {
+        watch_handle(handle);
+        travel_towards(handle);
     }
     show_element(&red_lever_knob.header, gear_warning != 0);
     return gear_lever;

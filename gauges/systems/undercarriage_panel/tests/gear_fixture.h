@@ -63,6 +63,15 @@ class panel : public kit::gauge_test {
         place(legs, ground, working_folder);
     }
 
+    // Places the gauge, or reloads it if this test has placed it already.
+    void reload_or_place(double legs, double ground) {
+        if (module_ == nullptr) {
+            place(legs, ground);
+        } else {
+            reload(legs, ground);
+        }
+    }
+
     void TearDown() override {
         kill_if_live();
     }

@@ -201,11 +201,7 @@ TEST_F(panel, ABadHandleLeavesTheLeverStillUntilANumberComesBack) {
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(bad);
-        if (module_ == nullptr) {
-            place(leg_down, 0.0);
-        } else {
-            reload(leg_down, 0.0);
-        }
+        reload_or_place(leg_down, 0.0);
         update();
         handle(0.0);
         update(3);
@@ -222,6 +218,74 @@ TEST_F(panel, ABadHandleLeavesTheLeverStillUntilANumberComesBack) {
             seen.push_back(lever());
         }
         EXPECT_EQ(seen, (std::vector<double>{14335.0, 15359.0, 16383.0, 16383.0}));
+    }
+}
+
+// A handle sample that is not a number is no sample: the watch neither takes it for a change nor
+// re-arms on it. The next finite handle is compared with the last finite one.
+TEST_F(panel, ABadHandleSampleIsNoHandleChange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, inf, -inf}) {
+        SCOPED_TRACE(bad);
+        {
+            SCOPED_TRACE("on the ground, lever at DN");
+            reload_or_place(leg_down, 1.0);
+            update();
+#if !defined(_WIN32)
+            const int plays_before = plays();
+#endif
+            host_.clear_key_events();
+            handle(bad);
+            update();
+            handle(leg_down);
+            update(3);
+            EXPECT_TRUE(events().empty());
+            EXPECT_EQ(lever(), 16383.0);
+            EXPECT_FALSE(red_knob());
+#if !defined(_WIN32)
+            EXPECT_EQ(plays(), plays_before) << "no warning sound";
+#endif
+        }
+        {
+            SCOPED_TRACE("in flight, lever resting at DN");
+            reload_or_place(leg_down, 0.0);
+            update();
+            handle(bad);
+            update();
+            EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden})) << "no lever move";
+            handle(leg_down);
+            update(3);
+            EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
+            EXPECT_EQ(lever(), 16383.0);
+            // OFF after a bad sample: the handle back at DN is no change, so the lever stays at OFF.
+            handle(bad);
+            update();
+            click_off();
+            handle(leg_down);
+            update(3);
+            EXPECT_EQ(lever(), 8196.0);
+            EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
+            EXPECT_TRUE(events().empty());
+        }
+        {
+            SCOPED_TRACE("on the ground, the watch resting after an answer");
+            reload_or_place(leg_down, 1.0);
+            update();
+            host_.clear_key_events();
+            handle(0.0);
+            update();  // answered: flipped to UP, the watch rests
+            ASSERT_EQ(events(), (raised{{66080, 0}}));
+            handle(bad);
+            update(2);  // no samples: the watch still rests
+            handle(0.0);
+            update();  // the rest ends here
+            EXPECT_EQ(events(), (raised{{66080, 0}}));
+            EXPECT_EQ(lever(), 0.0);
+            update();  // answered again
+            EXPECT_EQ(events(), (raised{{66080, 0}, {66080, 0}}));
+            EXPECT_EQ(lever(), 16383.0);
+        }
     }
 }
 
