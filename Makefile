@@ -22,9 +22,16 @@ panel: windows
 test-linux: linux
 	ctest --preset linux
 
+# Where the kernel runs no 32-bit programs, qemu's emulation is registered for them first. One
+# persistent wine server serves the run.
 test-windows: windows
-	ctest --preset windows
-	@bash scripts/wine-run --probe 2>/dev/null || echo "*** The wine layer was skipped: this machine cannot run 32-bit Windows programs natively. ***"
+	@bash scripts/i386-emulation register || true
+	@if bash scripts/wine-run --probe 2>/dev/null; then bash scripts/wine-run --start build/windows; fi
+	@status=0; ctest --preset windows || status=$$?; \
+	  bash scripts/wine-run --stop build/windows 2>/dev/null || true; \
+	  bash scripts/wine-run --probe 2>/dev/null || \
+	    echo "*** The wine layer was skipped: $$(bash scripts/i386-emulation status). ***"; \
+	  exit $$status
 
 test: deps
 	$(MAKE) test-linux

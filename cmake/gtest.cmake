@@ -26,7 +26,8 @@ function(panel_add_test name)
     # Under wine named objects are shared by every process of the wine server, as on Windows: tests
     # that may map "mm_master" must not overlap.
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK mm_master)
-    # scripts/wine-run exits with 77 where wine cannot run at all (no 32-bit support in the kernel).
+    # scripts/wine-run exits with 77 where wine cannot run at all (no 32-bit support in the kernel
+    # and no emulator for 32-bit programs).
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   endif()
 endfunction()
