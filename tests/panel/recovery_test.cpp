@@ -57,17 +57,13 @@ void PrintTo(const sane_frame& f, std::ostream* os) {
 std::vector<sane_frame> gear_frames() {
     using namespace undercarriage_panel_layout;
     const double down = leg_down;
+    const std::vector<std::pair<int32_t, double>> gear_down = {
+        {handle_token, down}, {leg_tokens[0], down}, {leg_tokens[1], down}, {leg_tokens[2], down}};
+    std::vector<std::pair<int32_t, double>> on_the_ground = gear_down;
+    on_the_ground.push_back({on_ground_token, 1.0});
     return {
-        {"undercarriage_panel",
-         "in_flight_gear_down",
-         {{handle_token, down}, {leg_tokens[0], down}, {leg_tokens[1], down}, {leg_tokens[2], down}}},
-        {"undercarriage_panel",
-         "on_the_ground",
-         {{on_ground_token, 1.0},
-          {handle_token, down},
-          {leg_tokens[0], down},
-          {leg_tokens[1], down},
-          {leg_tokens[2], down}}},
+        {"undercarriage_panel", "in_flight_gear_down", gear_down},
+        {"undercarriage_panel", "on_the_ground", on_the_ground},
     };
 }
 
@@ -149,21 +145,9 @@ struct handed {
     std::vector<double> values;
     std::vector<bool> hidden;
     std::vector<std::string> texts;
-    bool operator==(const handed& other) const {
-        if (values.size() != other.values.size() || hidden != other.hidden || texts != other.texts) {
-            return false;
-        }
-        for (size_t i = 0; i < values.size(); ++i) {
-            const bool both_nan = std::isnan(values[i]) && std::isnan(other.values[i]);
-            if (!both_nan && values[i] != other.values[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
-    // The same hidden bits and texts, and every value equal to `want`'s within a hair: a lagging
-    // needle comes as close as its arithmetic lets it. Says what differs first.
-    bool converged_to(const handed& want, std::string* why) const {
+    // The same hidden bits and texts, and every value equal to `want`'s within `relative` of it (two
+    // NaNs count as equal). Says what differs first.
+    bool matches(const handed& want, double relative, std::string* why) const {
         if (values.size() != want.values.size() || hidden.size() != want.hidden.size() ||
             texts.size() != want.texts.size()) {
             *why = "a different number of values";
@@ -182,8 +166,9 @@ struct handed {
             }
         }
         for (size_t i = 0; i < values.size(); ++i) {
-            const double tolerance = 1e-9 * std::max(1.0, std::fabs(want.values[i]));
-            if (!(std::fabs(values[i] - want.values[i]) <= tolerance)) {
+            const bool same = values[i] == want.values[i] || (std::isnan(values[i]) && std::isnan(want.values[i]));
+            const double tolerance = relative * std::max(1.0, std::fabs(want.values[i]));
+            if (!same && !(std::fabs(values[i] - want.values[i]) <= tolerance)) {
                 std::ostringstream s;
                 s << "value " << i << " is " << values[i] << ", not " << want.values[i];
                 *why = s.str();
@@ -192,6 +177,12 @@ struct handed {
         }
         return true;
     }
+    bool operator==(const handed& other) const {
+        std::string why;
+        return matches(other, 0.0, &why);
+    }
+    // A lagging needle comes as close to its reading as its arithmetic lets it.
+    bool converged_to(const handed& want, std::string* why) const { return matches(want, 1e-9, why); }
 };
 
 class Recovery : public ::testing::TestWithParam<sane_frame> {

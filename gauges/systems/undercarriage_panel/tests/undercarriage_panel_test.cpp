@@ -12,6 +12,8 @@ namespace {
 
 using enum lamp;
 
+const std::vector<lamp> all_hidden = {lamp::hidden, lamp::hidden, lamp::hidden};
+
 // ---- records ----
 
 TEST_F(panel, HeaderVariablesAndRoutines) {
@@ -180,7 +182,7 @@ TEST_F(panel, OffInFlightParksTheLeverAt8196AndHidesTheLamps) {
     click_off();
     update();
     EXPECT_EQ(lever(), 8196.0);
-    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
+    EXPECT_EQ(lamps(), all_hidden);
     // A handle change now moves it: 8 calls to DN (the last clamped), 9 to UP.
     handle(leg_down);
     update(7);
@@ -253,10 +255,10 @@ TEST_F(panel, ABadHandleSampleIsNoHandleChange) {
             update();
             handle(bad);
             update();
-            EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden})) << "no lever move";
+            EXPECT_EQ(lamps(), all_hidden) << "no lever move";
             handle(leg_down);
             update(3);
-            EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
+            EXPECT_EQ(lamps(), all_hidden);
             EXPECT_EQ(lever(), 16383.0);
             // OFF after a bad sample: the handle back at DN is no change, so the lever stays at OFF.
             handle(bad);
@@ -265,7 +267,7 @@ TEST_F(panel, ABadHandleSampleIsNoHandleChange) {
             handle(leg_down);
             update(3);
             EXPECT_EQ(lever(), 8196.0);
-            EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
+            EXPECT_EQ(lamps(), all_hidden);
             EXPECT_TRUE(events().empty());
         }
         {
@@ -415,7 +417,7 @@ TEST_F(panel, LampsAtLoad) {
     EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, green})) << "on the ground, legs down";
     reload(leg_down, 0.0);
     update();
-    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden})) << "in flight before any move";
+    EXPECT_EQ(lamps(), all_hidden) << "in flight before any move";
 }
 
 TEST_F(panel, TheLampSequenceAfterALeverMove) {
@@ -466,7 +468,7 @@ TEST_F(panel, GearAlreadyAtTheLegEndsItsPhaseWithoutAStep) {
 TEST_F(panel, TheCounterRunsWhileTheLampsAreHidden) {
     place(leg_down, 0.0);
     update(100);  // in flight, no move: hidden, but GEAR OPEN counts
-    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
+    EXPECT_EQ(lamps(), all_hidden);
     handle(0.0);
     update();
     EXPECT_EQ(lamps()[0], green) << "the counter already stands at 100";
@@ -505,7 +507,7 @@ TEST_F(panel, ANewMoveWithTheCounterAt100GoesGreenAtOnce) {
     update(3);  // following, not caught up
     click_off();
     update();
-    EXPECT_EQ(lamps(), (std::vector<lamp>{lamp::hidden, lamp::hidden, lamp::hidden}));
+    EXPECT_EQ(lamps(), all_hidden);
     handle(0.0);  // a new move: phase 0 from the counter's 100
     update();
     EXPECT_EQ(lamps(), (std::vector<lamp>{green, red, red}));
